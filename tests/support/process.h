@@ -1,0 +1,40 @@
+// Running the real programs, each test in a directory of its own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace test {
+
+// A fresh directory, removed with all it holds when the test ends.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    void write(const std::filesystem::path& name, std::string_view bytes) const;
+    std::string read(const std::filesystem::path& name) const;
+    bool has(const std::filesystem::path& name) const;
+
+    struct Result {
+        int status; // 128 + the signal's number when one ended the command
+        std::string output;
+        std::string errors;
+    };
+
+    // Runs a shell command line here, with HOME here too and the built programs on the PATH.
+    Result run(std::string_view command, std::string_view input = {}) const;
+
+private:
+    std::filesystem::path root_; // also holds what run() needs, out of the command's sight
+    std::filesystem::path path_;
+};
+
+std::string shell_quoted(std::string_view word);
+
+} // namespace test
