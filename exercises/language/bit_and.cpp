@@ -1,0 +1,12 @@
+// AND keeps the bits of a mask and clears the others.
+#include "platform/console/console.h"
+
+using namespace console;
+
+int main()
+{
+    Byte a = 129;
+    const Byte b = 0x80;
+    a &= b;
+    print("%2.2X\n", a);
+}

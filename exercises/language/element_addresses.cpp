@@ -1,0 +1,15 @@
+// An array's name serves as a pointer to its first element: p + i and a + i are the same.
+#include "platform/console/console.h"
+#include "platform/console/memory.h"
+
+using namespace console;
+
+int main()
+{
+    const Int a[] = {1, 2, 3, 4, 5};
+    const Int* const p = a;
+    for (Int i = 0; i < 5; ++i) {
+        print("%x - %d\n", address(p + i), *(p + i));
+        print("%x - %d\n", address(a + i), *(a + i));
+    }
+}

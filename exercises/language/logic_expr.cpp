@@ -1,0 +1,13 @@
+// Logical operators combined; each whole expression is 0 or 1.
+#include "platform/console/console.h"
+
+using namespace console;
+
+int main()
+{
+    const Int a = 1;
+    const Int b = 1;
+    const Int c = 0;
+    print("%d\n", (!b && c) || !a);
+    print("%d\n", !(b && (c || !a)));
+}

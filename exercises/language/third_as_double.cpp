@@ -1,0 +1,11 @@
+// Two ints divide with a fraction once they are converted to double.
+#include "platform/console/console.h"
+
+using namespace console;
+
+int main()
+{
+    const Int one = 1;
+    const Int three = 3;
+    print("%lf\n", static_cast<double>(one) / three);
+}
