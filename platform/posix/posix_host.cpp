@@ -1,0 +1,265 @@
+#include "platform/posix/posix_host.h"
+
+#include "platform/posix/descriptor.h"
+#include "platform/posix/key_decoder.h"
+#include "platform/posix/painter.h"
+#include "platform/posix/signals.h"
+#include "platform/posix/terminal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <utility>
+
+namespace platform::posix {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long the rest of a key's sequence may take to arrive. A lone ESC is usually a key of its
+// own, which the typist must not have to wait for.
+constexpr auto ESCAPE_PATIENCE = 75ms;
+constexpr auto SEQUENCE_PATIENCE = 400ms;
+
+// Redrawing an unchanged screen is how a PC program rests, so it takes about as long as it did.
+constexpr auto IDLE_UPDATE_TIME = 1400us;
+
+// The system would stop at the NUL, and so take the text for a different one.
+bool holds_nul(const std::string& text)
+{
+    return text.find('\0') != std::string::npos;
+}
+
+class PosixFile final : public File {
+public:
+    explicit PosixFile(int descriptor) : descriptor_(descriptor) {}
+    ~PosixFile() override { close(); }
+    PosixFile(const PosixFile&) = delete;
+    PosixFile& operator=(const PosixFile&) = delete;
+
+    std::optional<std::size_t> read(std::span<char> into) override
+    {
+        return read_some(descriptor_, into);
+    }
+
+    bool write(std::string_view bytes) override { return write_all(descriptor_, bytes); }
+
+    bool close() override
+    {
+        return descriptor_ < 0 || ::close(std::exchange(descriptor_, -1)) == 0;
+    }
+
+private:
+    int descriptor_;
+};
+
+class PosixHost final : public Host {
+public:
+    PosixHost()
+    {
+        install_signal_handlers();
+        terminal::open();
+    }
+
+    std::optional<std::uint8_t> read_key() override
+    {
+        idle_ = false;
+        while (keys_.empty()) {
+            if (input_ended_)
+                return std::nullopt;
+            if (undecoded_.empty())
+                receive(std::nullopt);
+            else if (receive(undecoded_ == "\x1B" ? ESCAPE_PATIENCE : SEQUENCE_PATIENCE) ==
+                     Wait::timed_out)
+                decode(true);
+        }
+        return next_key();
+    }
+
+    std::optional<std::uint8_t> poll_key() override
+    {
+        const bool idle = std::exchange(idle_, false);
+        if (keys_.empty() && !input_ended_)
+            receive(idle ? IDLE_UPDATE_TIME : 0us);
+        return keys_.empty() ? std::nullopt : std::optional(next_key());
+    }
+
+    std::optional<Size> terminal_size() override { return terminal::size(); }
+
+    void show(const Picture& picture, bool afresh) override
+    {
+        if (!terminal::has_screen())
+            return;
+        finish_printed_line();
+        picture_ = &picture;
+        if (terminal::take_screen() || afresh)
+            painter_.forget();
+        const std::string changes =
+            painter_.paint(picture, terminal::size().value_or(STANDARD_SIZE));
+        terminal::send(changes);
+        idle_ = changes.empty();
+    }
+
+    void ring_bell() override { terminal::send("\a"); }
+
+    std::unique_ptr<File> open(const std::string& name, Access access) override
+    {
+        if (holds_nul(name))
+            return nullptr;
+        const int flags = access == Access::read ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+        const int descriptor = ::open(name.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+        return descriptor < 0 ? nullptr : std::make_unique<PosixFile>(descriptor);
+    }
+
+    FileKind file_kind(const std::string& name) override
+    {
+        struct stat facts {};
+        if (holds_nul(name) || stat(name.c_str(), &facts) != 0)
+            return FileKind::none;
+        return S_ISDIR(facts.st_mode) ? FileKind::directory : FileKind::file;
+    }
+
+    std::optional<std::string> make_private_directory(const std::string& prefix) override
+    {
+        std::string name = prefix + "XXXXXX";
+        if (!mkdtemp(name.data()))
+            return std::nullopt;
+        private_directories_.push_back(name);
+        defer_termination(true);
+        return name;
+    }
+
+    void remove_private_directory(const std::string& name) override
+    {
+        remove_tree(name);
+        std::erase(private_directories_, name);
+        defer_termination(!private_directories_.empty());
+        end_if_requested();
+    }
+
+    std::optional<std::string> environment(const std::string& name) override
+    {
+        const char* value = holds_nul(name) ? nullptr : std::getenv(name.c_str());
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+
+    bool run(const std::vector<std::string>& arguments) override
+    {
+        terminal::give_back();
+        picture_ = nullptr;
+        const bool succeeded =
+            std::ranges::none_of(arguments, holds_nul) && run_and_wait(arguments);
+        end_if_requested();
+        terminal::take_keyboard();
+        return succeeded;
+    }
+
+    void print(std::string_view text) override
+    {
+        terminal::send(text);
+        line_unfinished_ = !text.ends_with('\n');
+    }
+
+    void exit(int status) override
+    {
+        tidy_up();
+        std::exit(status);
+    }
+
+private:
+    static void remove_tree(const std::string& name)
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(name, ignored);
+    }
+
+    std::uint8_t next_key()
+    {
+        const auto key = static_cast<std::uint8_t>(keys_.front());
+        keys_.pop_front();
+        return key;
+    }
+
+    Wait receive(std::optional<std::chrono::microseconds> timeout)
+    {
+        end_if_requested();
+        const Wait outcome = wait_for_input(timeout);
+        if (outcome == Wait::ready) {
+            std::array<char, 4096> bytes;
+            const std::size_t count = read_some(STDIN_FILENO, bytes).value_or(0);
+            undecoded_.append(bytes.data(), count);
+            input_ended_ = count == 0;
+            decode(input_ended_);
+        } else if (outcome == Wait::interrupted) { // resized, or continued after a stop
+            terminal::take_keyboard();
+            if (picture_)
+                show(*picture_, true);
+        }
+        return outcome;
+    }
+
+    // What comes from anything but a keyboard is the PC's bytes already.
+    void decode(bool settled)
+    {
+        std::string_view input = undecoded_;
+        while (!input.empty()) {
+            const std::optional<DecodedKey> key = terminal::has_keyboard()
+                                                      ? decode_key(input, settled)
+                                                      : DecodedKey{input.size(), undecoded_};
+            if (!key)
+                break;
+            if (key->foreign)
+                ring_bell();
+            keys_.insert(keys_.end(), key->bytes.begin(), key->bytes.end());
+            input.remove_prefix(key->length);
+        }
+        undecoded_.erase(0, undecoded_.size() - input.size());
+    }
+
+    // So that the user's next prompt starts on a line of its own.
+    void finish_printed_line()
+    {
+        if (line_unfinished_)
+            print("\r\n");
+    }
+
+    void tidy_up()
+    {
+        finish_printed_line();
+        std::ranges::for_each(private_directories_, remove_tree);
+        terminal::give_back();
+    }
+
+    void end_if_requested()
+    {
+        if (termination_requested()) {
+            tidy_up();
+            obey_termination();
+        }
+    }
+
+    std::string undecoded_;
+    std::deque<char> keys_;
+    bool input_ended_ = false;
+
+    Painter painter_;
+    const Picture* picture_ = nullptr; // null while the user's own screen is up
+    bool idle_ = false;                // the last update changed nothing
+    bool line_unfinished_ = false;
+
+    std::vector<std::string> private_directories_;
+};
+
+} // namespace
+
+std::unique_ptr<Host> make_host()
+{
+    return std::make_unique<PosixHost>();
+}
+
+} // namespace platform::posix

@@ -1,0 +1,169 @@
+#include "platform/posix/signals.h"
+
+#include "platform/posix/terminal.h"
+
+#include <spawn.h>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+namespace platform::posix {
+namespace {
+
+sigset_t original_mask;
+volatile std::sig_atomic_t deferring = false;
+volatile std::sig_atomic_t deferred_signal = 0;
+volatile std::sig_atomic_t child_running = false;
+
+// Lets the terminal be given back after a stack overflow too.
+std::array<char, 65536> handler_stack;
+
+[[noreturn]] void die_of(int signal)
+{
+    terminal::give_back();
+    std::signal(signal, SIG_DFL);
+    sigprocmask(SIG_SETMASK, &original_mask, nullptr);
+    std::raise(signal);
+    _exit(128 + signal);
+}
+
+void on_termination(int signal)
+{
+    if (child_running && (signal == SIGINT || signal == SIGQUIT))
+        return;
+    if (!deferring || deferred_signal)
+        die_of(signal);
+    deferred_signal = signal;
+}
+
+// Unlike ignoring a signal, this is not handed down to a child.
+void carry_on(int) {}
+
+void handle(int signal, void (*handler)(int))
+{
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    if (action.sa_handler != SIG_DFL) // nohup, or a sanitizer, has other plans
+        return;
+    action.sa_handler = handler;
+    action.sa_flags = SA_ONSTACK;
+    sigaction(signal, &action, nullptr);
+}
+
+// An interactive shell takes the terminal for itself, and keeps it if it is killed.
+class ForegroundKeeper {
+public:
+    ForegroundKeeper() = default;
+    ForegroundKeeper(const ForegroundKeeper&) = delete;
+    ForegroundKeeper& operator=(const ForegroundKeeper&) = delete;
+
+    ~ForegroundKeeper()
+    {
+        if (!was_foreground_)
+            return;
+        const auto previous = std::signal(SIGTTOU, SIG_IGN);
+        if (const pid_t owner = tcgetpgrp(STDIN_FILENO); owner > 0 && kill(-owner, 0) != 0)
+            tcsetpgrp(STDIN_FILENO, getpgrp());
+        std::signal(SIGTTOU, previous);
+    }
+
+private:
+    bool was_foreground_ = tcgetpgrp(STDIN_FILENO) == getpgrp();
+};
+
+std::optional<pid_t> spawn(std::vector<std::string> arguments)
+{
+    std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments)
+        words.push_back(argument.data());
+    words.push_back(nullptr);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &original_mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, words[0], nullptr, &attributes, words.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    return error == 0 ? std::optional(child) : std::nullopt;
+}
+
+} // namespace
+
+void install_signal_handlers()
+{
+    stack_t stack{};
+    if (sigaltstack(nullptr, &stack) == 0 && (stack.ss_flags & SS_DISABLE)) {
+        stack.ss_sp = handler_stack.data();
+        stack.ss_size = handler_stack.size();
+        stack.ss_flags = 0;
+        sigaltstack(&stack, nullptr);
+    }
+
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+        handle(signal, on_termination);
+    for (const int signal : {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV})
+        handle(signal, die_of);
+    for (const int signal : {SIGPIPE, SIGXFSZ}) // a failed write is reported, not died of
+        handle(signal, carry_on);
+    std::signal(SIGCHLD, SIG_DFL); // or a child's status would be lost
+
+    // These two get through only during the wait for input, so that it cannot miss one.
+    sigset_t wakers;
+    sigemptyset(&wakers);
+    for (const int signal : {SIGWINCH, SIGCONT}) {
+        handle(signal, carry_on);
+        sigaddset(&wakers, signal);
+    }
+    sigprocmask(SIG_BLOCK, &wakers, &original_mask);
+}
+
+void defer_termination(bool on)
+{
+    deferring = on;
+}
+
+bool termination_requested()
+{
+    return deferred_signal != 0;
+}
+
+void obey_termination()
+{
+    die_of(deferred_signal);
+}
+
+Wait wait_for_input(std::optional<std::chrono::microseconds> timeout)
+{
+    fd_set input;
+    FD_ZERO(&input);
+    FD_SET(STDIN_FILENO, &input);
+    const long microseconds = timeout ? timeout->count() : 0;
+    const timespec limit{microseconds / 1'000'000, microseconds % 1'000'000 * 1000};
+
+    const int ready = pselect(STDIN_FILENO + 1, &input, nullptr, nullptr,
+                              timeout ? &limit : nullptr, &original_mask);
+    if (ready < 0 && errno == EINTR)
+        return Wait::interrupted;
+    return ready == 0 ? Wait::timed_out : Wait::ready; // the read will meet any other error
+}
+
+bool run_and_wait(const std::vector<std::string>& arguments)
+{
+    const ForegroundKeeper foreground;
+    child_running = true;
+    int status = -1;
+    if (const std::optional<pid_t> child = spawn(arguments)) {
+        while (!termination_requested() && waitpid(*child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    child_running = false;
+    return status == 0;
+}
+
+} // namespace platform::posix
