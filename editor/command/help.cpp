@@ -1,0 +1,105 @@
+#include "editor/command/help.h"
+
+#include "editor/command/bindings.h"
+#include "editor/command/command_names.h"
+#include "editor/command/file_search.h"
+#include "editor/command/key_names.h"
+#include "editor/command/prompt.h"
+#include "editor/files/reading.h"
+#include "editor/screen/message_line.h"
+#include "editor/text/buffer.h"
+#include "editor/text/line.h"
+#include "editor/text/window.h"
+#include "editor/text/window_commands.h"
+
+namespace vexel {
+namespace {
+
+constexpr std::string_view HELP_FILE = "vexel.hlp";
+constexpr std::size_t KEY_COLUMN = 25;
+
+bool list_command(EDITBUFFER& list, const COMMANDNAME& command)
+{
+    std::string line(command.name);
+    for (const KEYBINDING& binding : key_bindings()) {
+        if (binding.handler != command.handler)
+            continue;
+        line.resize(std::max(line.size(), KEY_COLUMN), ' ');
+        if (!add_line_before(list.header_line, line + key_code_to_name(binding.key)))
+            return false;
+        line.clear();
+    }
+    return line.empty() || add_line_before(list.header_line, line);
+}
+
+bool list_commands(EDITBUFFER& list, std::string_view match)
+{
+    for (const COMMANDNAME& command : command_names()) {
+        if (command.name.find(match) != std::string_view::npos && !list_command(list, command))
+            return false;
+    }
+    return list.first_line()->is_header || add_line_before(list.header_line, "");
+}
+
+// Lists the commands whose name holds `match`.
+Status fill_binding_list(std::string_view match)
+{
+    if (split_current_window(false, 1) != TRUE)
+        return FALSE;
+    EDITBUFFER* list = lookup_or_make_buffer("Binding list");
+    if (!list || discard_buffer_text(*list) != TRUE)
+        return fail("Can not display binding list");
+
+    message_printf("[Building binding list]");
+    const bool complete = list_commands(*list, match);
+    list->buffer_modes = VIEW;
+    switch_window_to(*active_window, *list);
+    rewind_windows_on(*list);
+    if (complete)
+        show_message("");
+    return status_of(complete);
+}
+
+} // namespace
+
+Status help(bool, int)
+{
+    EDITBUFFER* buffer = lookup_buffer(HELP_FILE);
+    const std::optional<std::string> path =
+        buffer ? std::nullopt : search_file_paths(HELP_FILE, Home::skipped);
+    if (!buffer && !path)
+        return fail("[Help file is not online]");
+    if (split_current_window(false, 1) != TRUE)
+        return FALSE;
+
+    Visit visit{TRUE, {}};
+    if (path) {
+        visit = view_file_buffer(*path);
+    } else {
+        visit.buffer = BufferHandle(*buffer);
+        buffer->buffer_modes |= VIEW;
+        show_buffer_in_window(*buffer);
+    }
+    buffer = visit.buffer.get();
+    if (visit.status != TRUE || !buffer)
+        return FALSE;
+
+    // Changes to a hidden buffer would be lost without a question on leaving.
+    if (!(buffer->buffer_flags & BUF_CHANGED))
+        buffer->buffer_flags |= BUF_INVISIBLE;
+    mark_all_mode_lines();
+    return TRUE;
+}
+
+Status describe_bindings(bool, int)
+{
+    return fill_binding_list("");
+}
+
+Status apropos(bool, int)
+{
+    const Reply match = prompt_reply("Apropos string: ", STRING_SIZE - 1);
+    return match.status == TRUE ? fill_binding_list(match.text) : match.status;
+}
+
+} // namespace vexel

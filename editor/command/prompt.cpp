@@ -1,0 +1,175 @@
+#include "editor/command/prompt.h"
+
+#include "editor/command/command_names.h"
+#include "editor/command/key_names.h"
+#include "editor/command/keyboard.h"
+#include "editor/language/tokens.h"
+#include "editor/scope.h"
+#include "editor/screen/message_line.h"
+#include "editor/screen/screen_driver.h"
+#include "editor/state.h"
+
+#include <algorithm>
+
+namespace vexel {
+
+bool echo_input = true;
+
+namespace {
+
+constexpr KeyCode RETURN_KEY = char_to_key_code('\r');
+constexpr KeyCode NEWLINE_KEY = char_to_key_code('\n');
+constexpr int DELETE = 0x7F;
+constexpr int ERASE_ALL = 0x15; // ^U
+constexpr int QUOTE = 0x11;     // ^Q
+
+const OnReset reset{restore(echo_input)};
+
+// What has been typed after a prompt, kept in step with its echo.
+class TypedText {
+public:
+    TypedText(std::size_t size, bool echoed) : limit_(size - 1), echoed_(echoed) {}
+
+    const std::string& text() const { return text_; }
+
+    void add(char c)
+    {
+        if (text_.size() == limit_)
+            return;
+        text_ += c;
+        if (echoed_)
+            message_put_string(echo_of(c));
+    }
+
+    // False when the character is not one that erases.
+    bool erase_by(int character)
+    {
+        if (character == '\b' || character == DELETE)
+            erase(std::min<std::size_t>(text_.size(), 1));
+        else if (character == ERASE_ALL)
+            erase(text_.size());
+        else
+            return false;
+        return true;
+    }
+
+private:
+    static std::string echo_of(char c)
+    {
+        if (c == '\n')
+            return "<NL>";
+        return code_of(c) < ' ' ? std::string{'^', control_letter(c)} : std::string{c};
+    }
+
+    void erase(std::size_t count)
+    {
+        for (; count > 0; --count) {
+            for (std::size_t width = echoed_ ? echo_of(text_.back()).size() : 0; width > 0; --width)
+                message_put_string("\b \b");
+            text_.pop_back();
+        }
+    }
+
+    std::string text_;
+    std::size_t limit_;
+    bool echoed_;
+};
+
+// Extends the name as far as the first unbroken run of matching names agrees. Gives the command
+// when that run is a single name.
+Command complete(TypedText& name)
+{
+    const auto matches = [&](const COMMANDNAME& row) { return row.name.starts_with(name.text()); };
+    const std::span<const COMMANDNAME> table = command_names();
+    const auto first = std::ranges::find_if(table, matches);
+    const std::span run(first, std::find_if_not(first, table.end(), matches));
+    if (run.empty()) {
+        terminal_ops.sound_beep();
+        return nullptr;
+    }
+
+    std::string_view common = first->name;
+    for (const COMMANDNAME& row : run)
+        common = {common.begin(), std::ranges::mismatch(common, row.name).in1};
+    for (const char c : common.substr(name.text().size()))
+        name.add(c);
+    return run.size() == 1 ? first->handler : nullptr;
+}
+
+} // namespace
+
+Reply prompt_reply(std::string_view prompt, std::size_t size)
+{
+    return prompt_reply_until(prompt, size, NEWLINE_KEY);
+}
+
+Reply prompt_reply_until(std::string_view prompt, std::size_t size, KeyCode terminator)
+{
+    if (executing_command_line)
+        return {TRUE, fetch_argument_value().substr(0, size - 1)};
+    return read_reply_line(prompt, size, terminator);
+}
+
+Reply read_reply_line(std::string_view prompt, std::size_t size, KeyCode terminator)
+{
+    const auto read_key = [] {
+        const KeyCode key = read_folded_key();
+        return key == RETURN_KEY ? NEWLINE_KEY : key;
+    };
+
+    show_message(prompt);
+    TypedText reply(size, echo_input);
+    for (KeyCode key = read_key(); key != terminator; key = read_key()) {
+        const int character = key_code_to_char(key);
+        if (is_abort_character(character))
+            return {abort_command(false, 0), {}};
+        if (!reply.erase_by(character))
+            reply.add(
+                static_cast<char>(character == QUOTE ? key_code_to_char(read_key()) : character));
+    }
+    show_message("");
+    return {status_of(!reply.text().empty()), reply.text()};
+}
+
+Status confirm_yes_no(std::string_view prompt)
+{
+    for (;;) {
+        message_printf("%s [y/n]? ", prompt);
+        const int answer = read_raw_key();
+        if (is_abort_character(answer))
+            return ABORTED;
+        if (answer == 'y' || answer == 'Y')
+            return TRUE;
+        if (answer == 'n' || answer == 'N')
+            return FALSE;
+    }
+}
+
+Command read_command_name()
+{
+    if (executing_command_line)
+        return name_to_handler(fetch_argument_value());
+
+    TypedText name(STRING_SIZE, true);
+    for (int key = read_raw_key(); key != '\r'; key = read_raw_key()) {
+        if (is_abort_character(key)) {
+            abort_command(false, 0);
+            return nullptr;
+        }
+        if (key == ' ') {
+            if (const Command only_match = complete(name))
+                return only_match;
+        } else if (!name.erase_by(key) && key > ' ') {
+            name.add(static_cast<char>(key));
+        }
+    }
+    return name_to_handler(name.text());
+}
+
+void echo_prompt_text(std::string_view text)
+{
+    if (show_messages)
+        message_put_string(text);
+}
+
+} // namespace vexel

@@ -1,0 +1,193 @@
+#include "editor/command/startup.h"
+
+#include "editor/command/bindings.h"
+#include "editor/command/file_search.h"
+#include "editor/edit/motion.h"
+#include "editor/files/buffer_names.h"
+#include "editor/files/cipher.h"
+#include "editor/language/macros.h"
+#include "editor/language/values.h"
+#include "editor/scope.h"
+#include "editor/screen/display.h"
+#include "editor/screen/message_line.h"
+#include "editor/screen/screen_driver.h"
+#include "editor/search/search.h"
+#include "editor/text/buffer.h"
+#include "editor/text/buffer_list.h"
+#include "editor/text/position.h"
+#include "editor/text/window.h"
+#include "platform/dos.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vexel {
+namespace {
+
+constexpr std::string_view FIRST_BUFFER = "main";
+constexpr std::string_view STARTUP_FILE = "vexel.rc";
+
+struct Startup {
+    bool view = false;
+    std::optional<std::string> cipher_key;
+    std::optional<int> goto_line;
+    bool search = false;
+    std::vector<BufferHandle> files;
+    bool startup_file_done = false;
+    std::string complaint; // what a start-up file that failed had to say
+};
+
+// Other users can read a process's arguments, so a key is wiped before anything else is done.
+std::vector<std::string> take_arguments(std::span<char*> arguments)
+{
+    std::vector<std::string> words;
+    for (char* argument : arguments) {
+        const std::string_view word = argument;
+        words.push_back(platform::dos::from_host(word));
+        if (word.starts_with("-k") || word.starts_with("-K"))
+            std::ranges::fill(std::span(argument, word.size()).subspan(2), '\0');
+    }
+    return words;
+}
+
+void init_first_buffer_and_window()
+{
+    EDITBUFFER* buffer = lookup_or_make_buffer(FIRST_BUFFER);
+    WINDOW* window = buffer && listing_buffer() ? make_window(*buffer, nullptr) : nullptr;
+    if (!window)
+        platform::dos::exit(1);
+    window->text_rows = terminal_ops.last_row - 1;
+    make_window_current(*window);
+}
+
+// A file that is not there is no failure.
+bool run_startup_file(std::string_view name, Startup& startup)
+{
+    const auto path = search_file_paths(name.empty() ? STARTUP_FILE : name, Home::searched);
+    const ScopedValue running(running_startup_file, true);
+    if (!path || run_file(*path) == TRUE)
+        return true;
+    if (startup.complaint.empty())
+        startup.complaint = take_unseen_message();
+    return false;
+}
+
+void apply_option(std::string_view option, Startup& startup)
+{
+    if (option.empty())
+        return;
+    const std::string_view value = option.substr(1, STRING_SIZE - 1);
+    switch (to_lower(option.front())) {
+    case 'e':
+        startup.view = false;
+        break;
+    case 'v':
+        startup.view = true;
+        break;
+    case 'g':
+        startup.goto_line = text_to_int(value);
+        break;
+    case 's':
+        startup.search = true;
+        search_pattern = value;
+        break;
+    case 'k':
+        startup.cipher_key = stored_key_for(value);
+        break;
+    case 'r':
+        restricted_mode = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void add_file(const std::string& name, Startup& startup)
+{
+    EDITBUFFER* buffer =
+        lookup_or_make_buffer(make_unique_buffer_name(buffer_name_from_file(name)));
+    if (!buffer)
+        platform::dos::exit(1);
+    buffer->file_name = name;
+    buffer->read_in = false;
+    buffer->from_command_line = true;
+    if (startup.view)
+        buffer->buffer_modes |= VIEW;
+    if (startup.cipher_key) {
+        buffer->buffer_modes |= CRYPT;
+        buffer->cipher_key = *startup.cipher_key;
+    }
+    startup.files.emplace_back(*buffer);
+}
+
+// Start-up files and the read hook may have deleted any buffer.
+void show_first_buffer(const Startup& startup)
+{
+    const auto first_file = std::ranges::find_if(startup.files, &BufferHandle::get);
+    const bool has_file = first_file != startup.files.end();
+    if (has_file) {
+        show_buffer_in_window(*first_file->get());
+        active_buffer->buffer_modes |= global_modes;
+    }
+
+    EDITBUFFER* main = lookup_buffer(FIRST_BUFFER);
+    if (!main || main->from_command_line)
+        return;
+    if (has_file)
+        destroy_buffer(*main);
+    else
+        main->buffer_modes |= global_modes;
+}
+
+void go_to_first_place(const Startup& startup)
+{
+    if (startup.goto_line && startup.search)
+        message_printf("[Can not search and goto at the same time!]");
+    else if (startup.goto_line && goto_line(true, *startup.goto_line) != TRUE)
+        message_printf("[Bogus goto argument]");
+    else if (startup.search)
+        hunt_forward(false, 0);
+
+    if (startup.goto_line || startup.search)
+        active_window->update_flags |= UPD_REFRAME;
+}
+
+// Nobody has had the chance to read the complaint, so later messages may not replace it.
+void repeat_complaint(const Startup& startup)
+{
+    if (startup.complaint.empty())
+        return;
+    const std::string latest = take_unseen_message();
+    const bool is_news = !latest.empty() && latest != startup.complaint;
+    message_always(is_news ? startup.complaint + ' ' + latest : startup.complaint);
+}
+
+} // namespace
+
+void start_up(std::span<char*> arguments)
+{
+    const std::vector<std::string> words = take_arguments(arguments);
+    display_open();
+    init_first_buffer_and_window();
+    install_default_bindings();
+
+    Startup startup;
+    for (const std::string& word : words) {
+        if (word.starts_with('-'))
+            apply_option(word.substr(1), startup);
+        else if (word.starts_with('@'))
+            startup.startup_file_done |= run_startup_file(word.substr(1), startup);
+        else
+            add_file(word, startup);
+    }
+    if (!startup.startup_file_done)
+        run_startup_file("", startup);
+
+    show_first_buffer(startup);
+    go_to_first_place(startup);
+    repeat_complaint(startup);
+    mark_all_mode_lines();
+    previous_command_flags = 0;
+}
+
+} // namespace vexel

@@ -1,0 +1,37 @@
+#include "editor/files/buffer_names.h"
+
+#include "editor/characters.h"
+#include "editor/text/buffer.h"
+
+namespace vexel {
+
+std::string buffer_name_from_file(std::string_view file_name)
+{
+    const std::string_view last = file_name.substr(file_name.find_last_of(":\\/") + 1);
+    return std::string(last.substr(0, std::min(last.find(';'), BUFFER_NAME_SIZE - 1)));
+}
+
+std::string next_buffer_name(std::string name)
+{
+    const bool can_count_up = !name.empty() && is_digit(name.back()) && name.back() != '9';
+    if (!can_count_up && name.size() < BUFFER_NAME_SIZE - 1)
+        return name + '0';
+
+    // A name that cannot grow counts on like an odometer, into its letters.
+    for (auto c = name.rbegin(); c != name.rend(); ++c) {
+        const bool carries = *c == '9';
+        *c = is_digit(*c) && !carries ? static_cast<char>(*c + 1) : '0';
+        if (!carries)
+            break;
+    }
+    return name;
+}
+
+std::string make_unique_buffer_name(std::string name)
+{
+    while (lookup_buffer(name))
+        name = next_buffer_name(name);
+    return name;
+}
+
+} // namespace vexel

@@ -1,0 +1,82 @@
+#include "editor/files/cipher.h"
+
+#include "editor/characters.h"
+#include "editor/command/prompt.h"
+#include "editor/scope.h"
+#include "editor/screen/message_line.h"
+#include "editor/state.h"
+
+namespace vexel {
+namespace {
+
+// Part of the file format: with any other value, existing files can no longer be read.
+constexpr std::uint32_t STATE_MASK = 0x3FFF'FFFF;
+constexpr std::uint32_t TESTED_BIT = 0x0200'0000;
+constexpr std::uint32_t MIXING_CONSTANT = 0x15A3'C96D;
+constexpr std::uint32_t COUNTER_LIMIT = 2731;
+
+constexpr std::uint32_t FIRST_PRINTABLE = ' ';
+constexpr std::uint32_t PRINTABLES = 95;
+
+Status ask_for_key(EDITBUFFER& buffer)
+{
+    const ScopedValue unseen(echo_input, false);
+    const Reply key = prompt_reply("Encryption String: ", STRING_SIZE - 1);
+    if (key.status == TRUE) {
+        buffer.cipher_key = stored_key_for(key.text);
+        message_printf(" ");
+    }
+    return key.status;
+}
+
+} // namespace
+
+void Cipher::apply_cipher(std::span<char> text)
+{
+    for (char& c : text) {
+        const std::uint32_t before = code_of(c);
+        if (before < FIRST_PRINTABLE || before >= FIRST_PRINTABLE + PRINTABLES)
+            continue;
+
+        running_key_ &= STATE_MASK;
+        if (running_key_ & TESTED_BIT)
+            running_key_ ^= MIXING_CONSTANT;
+        const std::uint32_t after =
+            FIRST_PRINTABLE + (running_key_ + PRINTABLES - (before - FIRST_PRINTABLE)) % PRINTABLES;
+
+        // Only the sum of the two enters the state, so deciphering takes the same steps.
+        step_counter_ = (step_counter_ + 1) % COUNTER_LIMIT;
+        running_key_ = 2 * running_key_ + after + before + step_counter_;
+        c = static_cast<char>(after);
+    }
+}
+
+std::string stored_key_for(std::string_view key)
+{
+    std::string stored(key);
+    Cipher().apply_cipher(stored);
+    return stored;
+}
+
+Status require_key(EDITBUFFER& buffer)
+{
+    return (buffer.buffer_modes & CRYPT) && buffer.cipher_key.empty() ? ask_for_key(buffer) : TRUE;
+}
+
+// Deciphering the stored key leaves the state that enciphering the plain one would.
+std::optional<Cipher> prepare_file_cipher(const EDITBUFFER& buffer)
+{
+    if (!(buffer.buffer_modes & CRYPT))
+        return std::nullopt;
+    Cipher cipher;
+    for (char c : buffer.cipher_key)
+        cipher.apply_cipher({&c, 1});
+    return cipher;
+}
+
+Status set_encryption_key(bool, int)
+{
+    return ask_for_key(*active_buffer);
+}
+
+} // namespace vexel

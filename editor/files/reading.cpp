@@ -1,0 +1,251 @@
+#include "editor/files/reading.h"
+
+#include "editor/command/bindings.h"
+#include "editor/command/guards.h"
+#include "editor/command/main_loop.h"
+#include "editor/command/prompt.h"
+#include "editor/files/buffer_names.h"
+#include "editor/files/text_file.h"
+#include "editor/screen/message_line.h"
+#include "editor/text/editing.h"
+#include "editor/text/line.h"
+#include "editor/text/position.h"
+#include "editor/text/window.h"
+#include "platform/dos.h"
+
+namespace vexel {
+namespace {
+
+bool file_exists(std::string_view name)
+{
+    return platform::dos::file_kind(name) != platform::FileKind::none;
+}
+
+// Links the file's lines in front of `successor` and sums them up. False after an error.
+bool read_lines(TextReader& reader, TEXTLINE* successor, std::string_view verb)
+{
+    long long count = 0;
+    bool wrapped = false;
+    bool unfinished = false;
+    for (;;) {
+        const auto [status, text] = reader.read_file_line();
+        if (status == FILE_END)
+            break;
+        if (status == FILE_ERROR || !add_line_before(successor, text))
+            return false;
+        count += status != FILE_LONG_LINE;
+        wrapped |= status == FILE_LONG_LINE;
+        unfinished = status == FILE_PARTIAL_LAST_LINE;
+    }
+    message_printf("[%s%s%s %d line%s]", wrapped ? "Long lines wrapped, " : "",
+                   unfinished ? "Funny line at EOF, " : "", verb, count, count > 1 ? "s" : "");
+    return true;
+}
+
+// Commands work on the active window's buffer, so the hook needs the buffer being read shown
+// there. If it is not, the window is lent to it and then put back as it was.
+void run_read_hook(EDITBUFFER& buffer)
+{
+    if (&buffer == active_buffer || key_to_handler(READ_HOOK_KEY) == nop) {
+        run_hook(READ_HOOK_KEY);
+        return;
+    }
+    const BufferHandle owner(*active_buffer);
+    const PinnedPosition top({active_window->top_line, 0});
+    const PinnedPosition owners_dot(dot());
+    const PinnedPosition mark(active_window->mark);
+
+    const BufferHandle borrower(buffer);
+    switch_window_to(*active_window, buffer);
+    run_hook(READ_HOOK_KEY);
+
+    if (EDITBUFFER* returning = owner.get(); returning && active_buffer == borrower.get()) {
+        switch_window_to(*active_window, *returning);
+        active_window->top_line = top.position.line;
+        dot() = owners_dot.position;
+        active_window->mark = mark.position;
+    }
+}
+
+void protect_if_file_exists(EDITBUFFER& buffer, std::string_view name)
+{
+    if (file_exists(name))
+        buffer.buffer_modes |= VIEW;
+    flag_windows_on(buffer, UPD_MODE_LINE);
+}
+
+// The part of a read that comes after the hook, which may have changed the modes or the key.
+Status fill_buffer(EDITBUFFER& buffer, std::string_view name)
+{
+    if (const Status key = require_key(buffer); key != TRUE)
+        return key;
+
+    TextReader reader;
+    const FileStatus opened = reader.open_file_for_read(name);
+    bool complete = false;
+    if (opened == FILE_NOT_FOUND) {
+        message_printf("[New file]");
+    } else if (opened == FILE_OK) {
+        message_printf("[Reading file]");
+        reader.decipher_with(prepare_file_cipher(buffer));
+        complete = read_lines(reader, buffer.header_line, "Read");
+    }
+    buffer.line_end = reader.line_end();
+    return status_of(complete);
+}
+
+Status insert_file_at_dot(std::string_view name)
+{
+    TextReader reader;
+    if (const FileStatus opened = reader.open_file_for_read(name); opened != FILE_OK)
+        return opened == FILE_NOT_FOUND ? fail("[No such file]") : FALSE;
+    message_printf("[Inserting file]");
+    if (const Status key = require_key(*active_buffer); key != TRUE)
+        return key;
+    reader.decipher_with(prepare_file_cipher(*active_buffer));
+
+    const TEXTLINE* line_before = dot().line->prev_line;
+    const bool complete = read_lines(reader, dot().line, "Inserted");
+    if (!complete && line_before->next_line == dot().line)
+        return FALSE;
+
+    active_window->mark = {line_before->next_line, 0};
+    dot().offset = 0;
+    if (active_window->top_line->is_header) // or the window would show none of the new text
+        active_window->update_flags |= UPD_REFRAME;
+    active_buffer->buffer_flags &= ~BUF_INVISIBLE;
+    mark_buffer_changed(UPD_EVERY_ROW);
+    return status_of(complete);
+}
+
+EDITBUFFER* buffer_holding(std::string_view file_name)
+{
+    for (EDITBUFFER& buffer : all_buffers()) {
+        if (!(buffer.buffer_flags & BUF_INVISIBLE) && buffer.file_name == file_name)
+            return &buffer;
+    }
+    return nullptr;
+}
+
+// Names typed in capitals, as DOS allowed, still find their lower-case files.
+std::string name_meant_by(const std::string& typed)
+{
+    const auto known = [](const std::string& name) {
+        return buffer_holding(name) || file_exists(name);
+    };
+    const std::string lowered = lower_case(typed);
+    return !known(typed) && known(lowered) ? lowered : typed;
+}
+
+// An empty reply takes over the buffer that has the file's own name. Nothing after an abort.
+std::optional<std::string> choose_buffer_name(std::string_view file_name)
+{
+    std::string name = buffer_name_from_file(file_name);
+    while (lookup_buffer(name)) {
+        const Reply reply = prompt_reply("Buffer name: ", BUFFER_NAME_SIZE);
+        if (reply.status == ABORTED)
+            return std::nullopt;
+        if (reply.text.empty())
+            return buffer_name_from_file(file_name);
+        name = reply.text;
+    }
+    return name;
+}
+
+Visit select_file_buffer(const std::string& name)
+{
+    if (EDITBUFFER* holder = buffer_holding(name)) {
+        const BufferHandle handle(*holder);
+        show_buffer_in_window(*holder);
+        message_printf("[Old buffer]");
+        return {TRUE, handle};
+    }
+
+    const std::optional<std::string> buffer_name = choose_buffer_name(name);
+    if (!buffer_name)
+        return {ABORTED, {}};
+    EDITBUFFER* buffer = lookup_or_make_buffer(*buffer_name);
+    if (!buffer)
+        return {fail("Cannot create buffer"), {}};
+
+    const BufferHandle handle(*buffer);
+    switch_window_to(*active_window, *buffer);
+    rewind_window(*active_window);
+    return {read_file_into_buffer(*buffer, name), handle};
+}
+
+} // namespace
+
+Status read_file_into_buffer(EDITBUFFER& buffer, std::string name)
+{
+    if (const Status key = require_key(buffer); key != TRUE) {
+        const bool stands_for_file =
+            buffer.file_name == name || buffer.buffer_name == buffer_name_from_file(name);
+        if (stands_for_file && buffer.first_line()->is_header)
+            protect_if_file_exists(buffer, name);
+        return key;
+    }
+    if (const Status answer = discard_buffer_text(buffer); answer != TRUE)
+        return answer;
+    buffer.buffer_flags &= ~BUF_INVISIBLE;
+    buffer.file_name = name;
+    buffer.read_in = true;
+
+    const BufferHandle handle(buffer);
+    run_read_hook(buffer);
+    if (!handle.get())
+        return FALSE;
+
+    const Status status = fill_buffer(buffer, name);
+    if (status != TRUE)
+        protect_if_file_exists(buffer, name);
+    buffer.saved_dot = {buffer.first_line(), 0};
+    rewind_windows_on(buffer);
+    return status;
+}
+
+Visit view_file_buffer(const std::string& name)
+{
+    const Visit visit = select_file_buffer(name);
+    if (EDITBUFFER* buffer = visit.buffer.get(); buffer && visit.status == TRUE) {
+        buffer->buffer_modes |= VIEW;
+        mark_all_mode_lines();
+    }
+    return visit;
+}
+
+Status read_file(bool, int)
+{
+    if (restricted_mode)
+        return refuse_when_restricted();
+    const Reply name = prompt_reply("Read file: ", FILE_NAME_SIZE);
+    return name.status == TRUE ? read_file_into_buffer(*active_buffer, name.text) : name.status;
+}
+
+Status insert_file(bool, int)
+{
+    if (restricted_mode)
+        return refuse_when_restricted();
+    if (in_view_mode())
+        return refuse_in_view_mode();
+    const Reply name = prompt_reply("Insert file: ", FILE_NAME_SIZE);
+    return name.status == TRUE ? insert_file_at_dot(name.text) : name.status;
+}
+
+Status find_file(bool, int)
+{
+    if (restricted_mode)
+        return refuse_when_restricted();
+    const Reply name = prompt_reply("Find file: ", FILE_NAME_SIZE);
+    return name.status == TRUE ? select_file_buffer(name_meant_by(name.text)).status : name.status;
+}
+
+Status view_file(bool, int)
+{
+    if (restricted_mode)
+        return refuse_when_restricted();
+    const Reply name = prompt_reply("View file: ", FILE_NAME_SIZE);
+    return name.status == TRUE ? view_file_buffer(name_meant_by(name.text)).status : name.status;
+}
+
+} // namespace vexel

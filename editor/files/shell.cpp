@@ -1,0 +1,148 @@
+#include "editor/files/shell.h"
+
+#include "editor/command/guards.h"
+#include "editor/command/keyboard.h"
+#include "editor/command/prompt.h"
+#include "editor/files/reading.h"
+#include "editor/files/writing.h"
+#include "editor/screen/display.h"
+#include "editor/screen/message_line.h"
+#include "editor/text/window.h"
+#include "editor/text/window_commands.h"
+#include "platform/dos.h"
+
+#include <array>
+
+namespace vexel {
+namespace {
+
+namespace dos = platform::dos;
+
+constexpr std::size_t COMMAND_LINE_SIZE = 256;
+constexpr std::string_view PIPE_BUFFER = "command";
+
+void take_screen_back()
+{
+    forget_cursor_position();
+    screen_needs_redraw = true;
+}
+
+bool run(std::string_view line, const dos::Redirection& redirection = {})
+{
+    const bool succeeded = dos::run_command(line, redirection);
+    take_screen_back();
+    return succeeded;
+}
+
+// Nothing when the file is not there.
+std::optional<bool> has_contents(std::string_view name)
+{
+    const auto file = dos::open(name, platform::Access::read);
+    if (!file)
+        return std::nullopt;
+    std::array<char, 1> byte{};
+    return file->read(byte) == 1;
+}
+
+bool drop_old_pipe_buffer()
+{
+    EDITBUFFER* old = lookup_buffer(PIPE_BUFFER);
+    if (!old)
+        return true;
+    if (old->window_count > 0)
+        delete_other_windows(false, 1);
+    return destroy_buffer(*old) == TRUE;
+}
+
+// The buffer goes on standing for its own file, with that file's line ends.
+Status replace_text_by(const std::string& name)
+{
+    const BufferHandle handle(*active_buffer);
+    const std::string file_name = active_buffer->file_name;
+    const LineEnd line_end = active_buffer->line_end;
+
+    const Status status = read_file_into_buffer(*active_buffer, name);
+    if (EDITBUFFER* buffer = handle.get()) {
+        buffer->file_name = file_name;
+        buffer->line_end = line_end;
+        if (status == TRUE)
+            buffer->buffer_flags |= BUF_CHANGED;
+    }
+    return status;
+}
+
+} // namespace
+
+Status i_shell(bool, int)
+{
+    if (restricted_mode)
+        return refuse_when_restricted();
+    dos::run_interactive_shell();
+    take_screen_back();
+    return TRUE;
+}
+
+Status shell_command(bool, int)
+{
+    if (restricted_mode)
+        return refuse_when_restricted();
+    const Reply line = prompt_reply("!", COMMAND_LINE_SIZE);
+    if (line.status != TRUE)
+        return line.status;
+
+    run(line.text);
+    if (!executing_command_line) {
+        message_put_string("\r\n\n[End]");
+        read_folded_key();
+    }
+    return TRUE;
+}
+
+Status pipe_command(bool, int)
+{
+    if (restricted_mode)
+        return refuse_when_restricted();
+    const Reply line = prompt_reply("@", COMMAND_LINE_SIZE);
+    if (line.status != TRUE)
+        return line.status;
+    if (!drop_old_pipe_buffer())
+        return FALSE;
+
+    const dos::PrivateDirectory directory(dos::environment("TMP").value_or(""));
+    if (!directory.exists())
+        return fail("Cannot open file for writing");
+    const std::string output = directory.file(PIPE_BUFFER);
+    run(line.text, {.input = {}, .output = output});
+
+    if (!has_contents(output).has_value() || split_current_window(false, 1) != TRUE)
+        return FALSE;
+    return view_file_buffer(output).status;
+}
+
+Status filter_buffer(bool, int)
+{
+    if (restricted_mode)
+        return refuse_when_restricted();
+    if (in_view_mode())
+        return refuse_in_view_mode();
+    const Reply line = prompt_reply("#", COMMAND_LINE_SIZE);
+    if (line.status != TRUE)
+        return line.status;
+
+    // A filter can do nothing with enciphered text, and the plain text must not reach the disk.
+    const dos::PrivateDirectory directory("");
+    const dos::Redirection files{directory.file("fltinp"), directory.file("fltout")};
+    if (in_mode(CRYPT) || !directory.exists() ||
+        write_buffer_to_file(*active_buffer, files.input, LineEnd::lf) != TRUE)
+        return fail("[Cannot write filter file]");
+
+    const bool succeeded = run(line.text, files);
+    const std::optional<bool> has_output = has_contents(files.output);
+    const bool usable = has_output.has_value() && (succeeded || *has_output);
+    const Status status = usable ? replace_text_by(files.output) : FALSE;
+    if (status == ABORTED)
+        erase_message_line();
+    return status == FALSE ? fail("[Execution failed]") : status;
+}
+
+} // namespace vexel

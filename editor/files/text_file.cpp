@@ -1,0 +1,146 @@
+#include "editor/files/text_file.h"
+
+#include "editor/screen/message_line.h"
+#include "platform/dos.h"
+
+#include <algorithm>
+
+namespace vexel {
+namespace {
+
+constexpr std::size_t BLOCK_SIZE = 65536;
+constexpr std::size_t MAX_PIECE = 255;
+constexpr std::size_t LONGEST_LINE_END = 3; // LF CR LF
+constexpr char END_OF_FILE_MARK = 0x1A;
+
+std::string_view as_text(std::span<const char> bytes)
+{
+    return {bytes.data(), bytes.size()};
+}
+
+// A line end holds one CR and the LF on either side of it, or else a single LF.
+std::size_t line_end_length(std::string_view text)
+{
+    if (text.starts_with("\n\r"))
+        return text.starts_with("\n\r\n") ? 3 : 2;
+    return text.starts_with("\r\n") ? 2 : 1;
+}
+
+FileStatus read_error()
+{
+    message_printf("File read error");
+    return FILE_ERROR;
+}
+
+bool write_error()
+{
+    message_printf("Write I/O error");
+    return false;
+}
+
+} // namespace
+
+FileStatus TextReader::open_file_for_read(std::string_view name)
+{
+    file_ = platform::dos::open(name, platform::Access::read);
+    if (!file_)
+        return platform::dos::file_kind(name) == platform::FileKind::none ? FILE_NOT_FOUND
+                                                                          : read_error();
+    block_.resize(BLOCK_SIZE);
+    return FILE_OK;
+}
+
+// Enough for a full piece and its line end, or else all that is left of the file.
+std::string_view TextReader::look_ahead()
+{
+    while (unread_.size() < MAX_PIECE + LONGEST_LINE_END && !exhausted_) {
+        const std::size_t kept = unread_.size();
+        if (unread_.data() != block_.data())
+            std::ranges::copy(unread_, block_.begin());
+
+        const std::span<char> room = std::span(block_).subspan(kept);
+        const std::optional<std::size_t> count = file_->read(room);
+        const std::string_view fresh = as_text(room.first(count.value_or(0)));
+        const std::size_t mark = fresh.find(END_OF_FILE_MARK);
+
+        failed_ = !count;
+        exhausted_ = fresh.empty() || mark != std::string_view::npos;
+        unread_ = std::span(block_).first(kept + std::min(mark, fresh.size()));
+    }
+    return as_text(unread_);
+}
+
+TextReader::Piece TextReader::take(FileStatus status, std::size_t length,
+                                   std::size_t line_end_length)
+{
+    const std::span<char> text = unread_.first(length);
+    unread_ = unread_.subspan(length + line_end_length);
+    if (cipher_)
+        cipher_->apply_cipher(text);
+    return {status, as_text(text)};
+}
+
+TextReader::Piece TextReader::read_file_line()
+{
+    const std::string_view ahead = look_ahead();
+    std::string_view line = ahead.substr(0, MAX_PIECE + 1);
+    line = line.substr(0, line.find('\n'));
+    line = line.substr(0, line.find('\r'));
+
+    if (line.size() > MAX_PIECE) {
+        message_printf("File has long line");
+        return take(FILE_LONG_LINE, MAX_PIECE, 0);
+    }
+    if (line.size() < ahead.size()) {
+        const std::size_t end_length = line_end_length(ahead.substr(line.size()));
+        const bool bare_lf = end_length == 1 && ahead[line.size()] == '\n';
+        (bare_lf ? saw_bare_lf_ : saw_cr_) = true;
+        return take(FILE_OK, line.size(), end_length);
+    }
+    if (failed_)
+        return {read_error(), {}};
+    return take(line.empty() ? FILE_END : FILE_PARTIAL_LAST_LINE, line.size(), 0);
+}
+
+TextWriter::TextWriter(LineEnd line_end, std::optional<Cipher> cipher)
+    : line_end_(line_end == LineEnd::lf ? "\n" : "\r\n"), cipher_(cipher)
+{
+    // Taken now, so that it cannot be missing once the file has been emptied.
+    pending_.reserve(2 * BLOCK_SIZE);
+}
+
+bool TextWriter::open_file_for_write(std::string_view name)
+{
+    file_ = platform::dos::open(name, platform::Access::write);
+    if (!file_)
+        message_printf("Cannot open file for writing");
+    return file_ != nullptr;
+}
+
+// An LF inside the text goes out as a line end too.
+bool TextWriter::write_file_line(std::string_view text)
+{
+    const std::size_t start = pending_.size();
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n')) {
+        pending_.append(text.substr(0, lf)).append(line_end_);
+        text.remove_prefix(lf + 1);
+    }
+    pending_.append(text).append(line_end_);
+    if (cipher_)
+        cipher_->apply_cipher(std::span(pending_).subspan(start));
+    return pending_.size() < BLOCK_SIZE || flush();
+}
+
+bool TextWriter::close_file()
+{
+    return flush() && (file_->close() || write_error());
+}
+
+bool TextWriter::flush()
+{
+    const bool written = file_->write(pending_);
+    pending_.clear();
+    return written || write_error();
+}
+
+} // namespace vexel

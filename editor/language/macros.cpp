@@ -1,0 +1,142 @@
+#include "editor/language/macros.h"
+
+#include "editor/command/file_search.h"
+#include "editor/command/guards.h"
+#include "editor/command/prompt.h"
+#include "editor/files/buffer_names.h"
+#include "editor/files/reading.h"
+#include "editor/language/script.h"
+#include "editor/screen/message_line.h"
+#include "editor/text/buffer.h"
+
+namespace vexel {
+namespace {
+
+constexpr int MACRO_COUNT = 40;
+
+std::string macro_buffer_name(int number)
+{
+    return format_message("[Macro %d%d]", number / 10, number % 10);
+}
+
+std::string procedure_buffer_name(std::string_view name)
+{
+    return format_message("[%s]", name);
+}
+
+Status store_into(std::string_view buffer_name)
+{
+    EDITBUFFER* buffer = lookup_or_make_buffer(buffer_name, BUF_INVISIBLE);
+    if (!buffer)
+        return fail("Can not create macro");
+    const Status status = discard_buffer_text(*buffer);
+    if (status == TRUE)
+        start_storing(*buffer);
+    return status;
+}
+
+// Any run may delete the buffer, so it is looked for before each.
+Status run_named_buffer(std::string_view name, int runs, std::string_view missing)
+{
+    const EDITBUFFER* buffer = lookup_buffer(name);
+    const BufferHandle handle = buffer ? BufferHandle(*buffer) : BufferHandle();
+    for (; buffer && runs > 0; --runs) {
+        if (const Status status = run_buffer(*buffer); status != TRUE || runs == 1)
+            return status;
+        buffer = handle.get();
+    }
+    return buffer ? TRUE : fail("%s", missing);
+}
+
+// An existing buffer of that name is taken over, but never one the user has just asked to edit.
+std::string command_file_buffer_name(std::string_view path)
+{
+    std::string name = buffer_name_from_file(path);
+    while (const EDITBUFFER* taken = lookup_buffer(name)) {
+        if (!running_startup_file || !taken->from_command_line)
+            break;
+        name = next_buffer_name(name);
+    }
+    return name;
+}
+
+} // namespace
+
+Status run_file(const std::string& path)
+{
+    EDITBUFFER* buffer = lookup_or_make_buffer(command_file_buffer_name(path));
+    if (!buffer)
+        return FALSE;
+    if (const Status answer = discard_buffer_text(*buffer); answer != TRUE)
+        return answer;
+    buffer->buffer_modes = VIEW;
+
+    const BufferHandle handle(*buffer);
+    if (const Status status = read_file_into_buffer(*buffer, path); status != TRUE)
+        return status;
+    take_unseen_message(); // the length of a script is no news to start with
+    if (const Status status = run_buffer(*buffer); status != TRUE)
+        return status;
+
+    buffer = handle.get();
+    if (buffer && buffer->window_count == 0)
+        destroy_buffer(*buffer);
+    return TRUE;
+}
+
+Status run_numbered_macro(int runs, int number)
+{
+    return run_named_buffer(macro_buffer_name(number), runs, "Macro not defined");
+}
+
+Status store_macro(bool f, int n)
+{
+    if (!f)
+        return fail("No macro specified");
+    if (n < 1 || n > MACRO_COUNT)
+        return fail("Macro number out of range");
+    return store_into(macro_buffer_name(n));
+}
+
+Status store_procedure(bool f, int n)
+{
+    if (f)
+        return store_macro(f, n);
+    const Reply name = prompt_reply("Procedure name: ", BUFFER_NAME_SIZE - 2);
+    return name.status == TRUE ? store_into(procedure_buffer_name(name.text)) : name.status;
+}
+
+Status execute_procedure(bool, int n)
+{
+    const Reply name = prompt_reply("Execute procedure: ", BUFFER_NAME_SIZE);
+    if (name.status != TRUE)
+        return name.status;
+    return run_named_buffer(procedure_buffer_name(name.text), n, "No such procedure");
+}
+
+Status execute_buffer(bool, int n)
+{
+    const Reply name = prompt_reply("Execute buffer: ", BUFFER_NAME_SIZE);
+    return name.status == TRUE ? run_named_buffer(name.text, n, "No such buffer") : name.status;
+}
+
+// Reading a file as commands would show it in a buffer, which restricted mode does not allow.
+Status execute_file(bool, int n)
+{
+    if (restricted_mode && !running_startup_file)
+        return refuse_when_restricted();
+    const Reply name = prompt_reply("File to execute: ", STRING_SIZE - 1);
+    if (name.status != TRUE)
+        return name.status;
+    const std::optional<std::string> path = search_file_paths(name.text, Home::searched);
+    if (!path)
+        return FALSE;
+
+    for (; n > 0; --n) {
+        if (const Status status = run_file(*path); status != TRUE)
+            return status;
+    }
+    return TRUE;
+}
+
+} // namespace vexel

@@ -1,0 +1,42 @@
+#include "editor/screen/console.h"
+
+#include "editor/scope.h"
+#include "editor/screen/message_line.h"
+#include "platform/dos.h"
+#include "platform/video.h"
+
+namespace vexel {
+namespace {
+
+std::optional<std::uint8_t> pending_key;
+
+const OnReset reset{restore(pending_key)};
+
+} // namespace
+
+void os_term_open()
+{
+    forget_cursor_position();
+}
+
+void os_term_flush()
+{
+    platform::video::present();
+}
+
+int os_fetch_key()
+{
+    if (const std::optional<std::uint8_t> key = std::exchange(pending_key, std::nullopt))
+        return *key;
+    os_term_flush(); // the user must see what they are answering
+    return platform::dos::read_console();
+}
+
+bool os_key_waiting()
+{
+    if (!pending_key)
+        pending_key = platform::dos::poll_console();
+    return pending_key.has_value();
+}
+
+} // namespace vexel

@@ -1,0 +1,13 @@
+// The keyboard, with one key of look-ahead so that asking for a waiting key never loses it.
+#pragma once
+
+namespace vexel {
+
+void os_term_open();
+void os_term_flush();
+
+// A byte; an extended key is 0 and then its scan code.
+int os_fetch_key();
+bool os_key_waiting();
+
+} // namespace vexel

@@ -1,0 +1,98 @@
+#include "editor/screen/message_line.h"
+
+#include "editor/scope.h"
+#include "editor/screen/screen_driver.h"
+
+namespace vexel {
+
+bool show_messages = true;
+bool message_shown = false;
+
+namespace {
+
+constexpr int NOWHERE = -1;
+
+int tracked_cursor_row = NOWHERE;
+int tracked_cursor_column = NOWHERE;
+std::string unseen_message;
+
+const OnReset reset{restore(show_messages, message_shown, tracked_cursor_row, tracked_cursor_column,
+                            unseen_message)};
+
+void go_to_message_line()
+{
+    place_terminal_cursor(terminal_ops.last_row, 0);
+}
+
+void draw_message(std::string_view text)
+{
+    go_to_message_line();
+    terminal_ops.set_foreground(WHITE);
+    terminal_ops.set_background(BLACK);
+    message_put_string(text);
+    terminal_ops.erase_to_line_end();
+}
+
+} // namespace
+
+void show_message(std::string_view text)
+{
+    if (!show_messages) {
+        go_to_message_line();
+        return;
+    }
+    draw_message(text);
+    terminal_ops.flush_output();
+    unseen_message = text;
+    message_shown = true;
+}
+
+void message_always(std::string_view text)
+{
+    const ScopedValue forced(show_messages, true);
+    show_message(text);
+}
+
+void message_put_string(std::string_view text)
+{
+    for (const char c : text) {
+        terminal_ops.write_terminal_char(c);
+        tracked_cursor_column =
+            c == '\b' ? std::max(tracked_cursor_column - 1, 0) : tracked_cursor_column + 1;
+    }
+}
+
+void erase_message_line()
+{
+    show_message("");
+    if (show_messages)
+        message_shown = false;
+}
+
+std::string take_unseen_message()
+{
+    return std::exchange(unseen_message, {});
+}
+
+void repaint_message_line()
+{
+    message_shown = !unseen_message.empty();
+    if (message_shown || show_messages)
+        draw_message(unseen_message);
+}
+
+void place_terminal_cursor(int row, int column)
+{
+    if (row == tracked_cursor_row && column == tracked_cursor_column)
+        return;
+    tracked_cursor_row = row;
+    tracked_cursor_column = column;
+    terminal_ops.set_cursor_position(row, column);
+}
+
+void forget_cursor_position()
+{
+    tracked_cursor_row = tracked_cursor_column = NOWHERE;
+}
+
+} // namespace vexel

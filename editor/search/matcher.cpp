@@ -1,0 +1,130 @@
+#include "editor/search/matcher.h"
+
+#include "editor/text/position.h"
+
+#include <algorithm>
+
+namespace vexel {
+namespace {
+
+bool at_buffer_boundary(Position at, Direction direction)
+{
+    return direction == FORWARD ? at_line_end(at) && is_last_line(at.line)
+                                : at.offset == 0 && is_first_line(at.line);
+}
+
+bool is_one_character_of_a_line(const PATTERNELEMENT& element)
+{
+    return element.kind == PAT_CHARACTER && !element.closure && !element.matches('\n');
+}
+
+} // namespace
+
+Matcher::Matcher(Pattern pattern, Direction direction)
+    : elements_(std::move(pattern)), direction_(direction), dead_ends_(elements_.size())
+{
+    if (direction == REVERSE) {
+        std::ranges::reverse(elements_);
+        return;
+    }
+    lead_length_ = static_cast<int>(
+        std::ranges::find_if_not(elements_, is_one_character_of_a_line) - elements_.begin());
+    for (std::size_t code = 0; code < leaps_.size(); ++code) {
+        std::uint8_t& leap = leaps_[code];
+        while (leap < lead_length_ && !elements_[lead_length_ - 1 - leap].members[code])
+            ++leap;
+    }
+}
+
+std::optional<Match> Matcher::scan(Position from)
+{
+    if (elements_.empty() || from.line->next_line == from.line) // no pattern, or no text
+        return std::nullopt;
+    if (at_buffer_end(from) && direction_ == FORWARD)
+        from = {from.line->next_line, 0};
+    std::ranges::fill(dead_ends_, DeadEnd{});
+
+    for (Position at = from;; step(at, direction_)) {
+        at = skip_hopeless_starts(at);
+        const std::optional<Position> reached = match_compiled_at(0, at);
+        // At the boundary only a match of no characters counts.
+        const bool last_try = at_buffer_boundary(at, direction_);
+        if (reached && (!last_try || *reached == at))
+            return direction_ == FORWARD ? Match{at, *reached} : Match{*reached, at};
+        if (last_try)
+            return std::nullopt;
+    }
+}
+
+// Goes no further than the end of the last line.
+Position Matcher::skip_hopeless_starts(Position at) const
+{
+    if (lead_length_ == 0)
+        return at;
+    for (;; at = {at.line->next_line, 0}) {
+        const std::string_view text = at.line->text();
+        for (std::size_t last = at.offset + lead_length_ - 1; last < text.size();) {
+            const int leap = leaps_[code_of(text[last])];
+            const auto start = static_cast<int>(last) + 1 - lead_length_;
+            if (leap == 0 && elements_.front().matches(text[start]))
+                return {at.line, start};
+            last += std::max(leap, 1);
+        }
+        if (is_last_line(at.line))
+            return end_of(at.line);
+    }
+}
+
+// Gives the position that the elements from `index` on reach.
+std::optional<Position> Matcher::match_compiled_at(std::size_t index, Position at)
+{
+    for (; index < elements_.size(); ++index) {
+        if (elements_[index].closure)
+            return match_closure(index, at);
+        if (!take(elements_[index], at))
+            return std::nullopt;
+    }
+    return at;
+}
+
+// Takes all it can, and gives characters back until the rest of the pattern matches.
+std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
+{
+    DeadEnd& dead_end = dead_ends_[index];
+    if (dead_end.holds(from))
+        return std::nullopt;
+
+    Position farthest = from;
+    bool meets_dead_end = false;
+    for (Position next = from; take(elements_[index], next) && next.line == from.line;) {
+        meets_dead_end = dead_end.holds(next);
+        if (meets_dead_end)
+            break;
+        farthest = next;
+    }
+    for (Position at = farthest;; at.offset += direction_ == FORWARD ? -1 : 1) {
+        if (const std::optional<Position> reached = match_compiled_at(index + 1, at))
+            return reached;
+        if (at == from)
+            break;
+    }
+
+    if (!meets_dead_end)
+        dead_end = {from.line, farthest.offset, farthest.offset};
+    dead_end.low = std::min(dead_end.low, from.offset);
+    dead_end.high = std::max(dead_end.high, from.offset);
+    return std::nullopt;
+}
+
+// Moves past what the element matches. The end of the buffer is no line, so no anchor holds there.
+bool Matcher::take(const PATTERNELEMENT& element, Position& at) const
+{
+    if (element.kind != PAT_CHARACTER)
+        return !at_buffer_end(at) &&
+               (element.kind == PAT_LINE_START ? at.offset == 0 : at_line_end(at));
+    if (direction_ == REVERSE)
+        return step_backward(at) && element.matches(char_at(at));
+    return element.matches(char_at(at)) && step_forward(at);
+}
+
+} // namespace vexel

@@ -1,0 +1,54 @@
+// Finding a pattern in the text, by backtracking over the lines themselves.
+#pragma once
+
+#include "editor/editor_types.h"
+#include "editor/search/pattern.h"
+
+#include <array>
+
+namespace vexel {
+
+struct Match {
+    Position start; // in text order, whichever way the scan went
+    Position end;
+};
+
+class Matcher {
+public:
+    // The pattern is given in text order.
+    Matcher(Pattern pattern, Direction direction);
+
+    // The first match from there on. No match runs over an end of the buffer, but a forward scan
+    // from the very end begins again at the top.
+    std::optional<Match> scan(Position from);
+
+private:
+    // The stretch of a line from which the pattern after a closure is known not to match. Starts
+    // only ever recede within one try, so one stretch per closure keeps backtracking linear.
+    struct DeadEnd {
+        const TEXTLINE* line = nullptr;
+        int low = 0;
+        int high = 0;
+
+        bool holds(Position at) const
+        {
+            return at.line == line && at.offset >= low && at.offset <= high;
+        }
+    };
+
+    Position skip_hopeless_starts(Position at) const;
+    std::optional<Position> match_compiled_at(std::size_t index, Position at);
+    std::optional<Position> match_closure(std::size_t index, Position from);
+    bool take(const PATTERNELEMENT& element, Position& at) const;
+
+    Pattern elements_; // in the order of the scan
+    Direction direction_;
+    std::vector<DeadEnd> dead_ends_;
+
+    // A forward match starts with `lead_length_` characters of one line. When the last of them is
+    // c, the next place worth a try is leaps_[c] further on, or right here for 0.
+    int lead_length_ = 0;
+    std::array<std::uint8_t, 256> leaps_{};
+};
+
+} // namespace vexel

@@ -1,0 +1,35 @@
+// Search patterns, compiled from their text.
+#pragma once
+
+#include "editor/characters.h"
+#include "editor/editor_types.h"
+
+#include <bitset>
+#include <optional>
+#include <vector>
+
+namespace vexel {
+
+enum PatternKind : std::uint8_t {
+    PAT_CHARACTER, // a literal, '.' or a class: any one of `members`
+    PAT_LINE_START,
+    PAT_LINE_END,
+};
+
+struct PATTERNELEMENT {
+    PatternKind kind = PAT_CHARACTER;
+    bool closure = false;     // it may repeat any number of times, within a line
+    std::bitset<256> members; // a line end is a newline; case is folded already
+
+    bool matches(char c) const { return members[code_of(c)]; }
+};
+
+using Pattern = std::vector<PATTERNELEMENT>;
+
+// Letters match in either case unless `exact`.
+Pattern compile_plain_pattern(std::string_view text, bool exact);
+
+// Gives nothing, after saying why, for a faulty class.
+std::optional<Pattern> compile_magic_pattern(std::string_view text, bool exact);
+
+} // namespace vexel

@@ -1,0 +1,88 @@
+#include "editor/text/buffer_list.h"
+
+#include "editor/text/buffer.h"
+#include "editor/text/line.h"
+#include "editor/text/position.h"
+#include "editor/text/window.h"
+#include "editor/text/window_commands.h"
+
+#include <algorithm>
+
+namespace vexel {
+namespace {
+
+constexpr std::string_view HEADING = "AC MODES        Size Buffer        File";
+constexpr std::string_view UNDERLINE = "-- -----        ---- ------        ----";
+constexpr std::size_t SIZE_COLUMNS = 7;
+constexpr std::size_t FILE_COLUMN = HEADING.find("File");
+
+std::string mode_letters(Flags modes)
+{
+    std::string letters;
+    for (const Mode& mode : MODES)
+        letters += modes & mode.bit ? mode.letter : '.';
+    return letters;
+}
+
+std::string size_field(const EDITBUFFER& buffer)
+{
+    const std::string digits = std::to_string(size_of(buffer));
+    return std::string(SIZE_COLUMNS - std::min(digits.size(), SIZE_COLUMNS), ' ') + digits;
+}
+
+std::string row_for(const EDITBUFFER& buffer)
+{
+    std::string row{buffer.read_in ? '@' : ' ', buffer.buffer_flags & BUF_CHANGED ? '*' : ' ', ' '};
+    row += mode_letters(buffer.buffer_modes) + ' ' + size_field(buffer) + ' ' + buffer.buffer_name;
+    if (!buffer.file_name.empty()) {
+        row.resize(std::max(row.size() + 1, FILE_COLUMN), ' ');
+        row += buffer.file_name;
+    }
+    return row.substr(0, STRING_SIZE - 1);
+}
+
+bool build_buffer_list(EDITBUFFER& list, bool include_invisible)
+{
+    list.buffer_flags &= ~BUF_CHANGED;
+    discard_buffer_text(list);
+    list.file_name.clear();
+
+    const auto append = [&](std::string_view row) {
+        return add_line_before(list.header_line, row);
+    };
+    if (!append(HEADING) || !append(UNDERLINE) ||
+        !append("   " + mode_letters(global_modes) + "         Global Modes"))
+        return false;
+    list.saved_dot = {list.first_line(), 0};
+
+    for (const EDITBUFFER& buffer : all_buffers()) {
+        const bool listed = include_invisible || !(buffer.buffer_flags & BUF_INVISIBLE);
+        if (listed && !append(row_for(buffer)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+EDITBUFFER* listing_buffer()
+{
+    return lookup_or_make_buffer("[List]", BUF_INVISIBLE);
+}
+
+Status list_buffers(bool f, int)
+{
+    EDITBUFFER* list = listing_buffer();
+    if (!list || !build_buffer_list(*list, f))
+        return FALSE;
+    if (list->window_count == 0) {
+        WINDOW* window = pop_up_second_window();
+        if (!window)
+            return FALSE;
+        switch_window_to(*window, *list);
+    }
+    rewind_windows_on(*list);
+    return TRUE;
+}
+
+} // namespace vexel
