@@ -31,6 +31,7 @@
 #include "editor/text/window_commands.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vexel {
 namespace {
@@ -210,8 +211,14 @@ std::span<const COMMANDNAME> command_names()
 
 Command name_to_handler(std::string_view name)
 {
-    const auto* row = std::ranges::find(command_name_table, name, &COMMANDNAME::name);
-    return row == std::end(command_name_table) ? nullptr : row->handler;
+    // Every line of a script comes here, and the table's own order is not quite sorted.
+    static constexpr auto sorted = [] {
+        auto rows = std::to_array(command_name_table);
+        std::ranges::sort(rows, {}, &COMMANDNAME::name);
+        return rows;
+    }();
+    const auto* row = std::ranges::lower_bound(sorted, name, {}, &COMMANDNAME::name);
+    return row != sorted.end() && row->name == name ? row->handler : nullptr;
 }
 
 std::string_view handler_to_name(Command handler)

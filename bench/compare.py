@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Times vexel against vim, whole process, on the same work, and prints the ratios."""
+
+import filecmp
+import os
+import random
+import statistics
+import sys
+import tempfile
+import time
+
+LINES = 1_000_000
+RUNS = 5
+VIM = ["vim", "-u", "NONE", "-i", "NONE", "-n", "-es", "--cmd", "set undolevels=-1 nofsync"]
+
+VEXEL_LOOPS = """
+set %sum 0
+set %outer 0
+!while &les %outer 30
+    set %inner 0
+    !while &les %inner 10000
+        set %sum &add %sum 1
+        set %inner &add %inner 1
+    !endwhile
+    set %outer &add %outer 1
+!endwhile
+insert-string %outer
+write-file out
+"""
+
+VIM_LOOPS = """
+let sum = 0
+let outer = 0
+while outer < 30
+    let inner = 0
+    while inner < 10000
+        let sum += 1
+        let inner += 1
+    endwhile
+    let outer += 1
+endwhile
+call setline(1, outer)
+write! out
+"""
+
+# The work, the goal as a share of vim's time, and a script for each editor.
+START = ("start and exit", 0.6, "", "")
+LOOPS = ("30 x 10,000 passes of nested loops", 0.35, VEXEL_LOOPS, VIM_LOOPS)
+FILE_WORK = [
+    ("read and write", 0.35, "read-file in\nwrite-file out", "edit in\nwrite! out"),
+    ("search for an absent word", 0.35,
+     "read-file in\n!force search-forward haystack", "edit in\ncall search('haystack', 'W')"),
+    ("replace a word", 0.35,
+     "read-file in\nreplace-string needle pin\nwrite-file out",
+     "edit in\n%s/needle/pin/g\nwrite! out"),
+    ("replace a pattern", 0.5,
+     "read-file in\nadd-mode magic\nreplace-string ne[a-e]*dle pin\nwrite-file out",
+     "edit in\n%s/ne[a-e]*dle/pin/g\nwrite! out"),
+]
+KILL_AND_YANK = "read-file in\nset-mark\nend-of-file\nkill-region\nyank"
+
+WORDS = ("the of and to in is that for with as on by at from editor buffer window line text "
+         "search change never under needs handle nested middle number letter small").split()
+
+
+def make_text():
+    """Lines of about 55 characters, with "needle" on about 6% of them."""
+    chance = random.Random(1)
+    lines = []
+    for _ in range(LINES):
+        words = chance.choices(WORDS, k=11)
+        if chance.random() < 0.06:
+            words[chance.randrange(len(words))] = "needle"
+        lines.append(" ".join(words) + "\n")
+    return "".join(lines).encode()
+
+
+def measure(command, script, runs):
+    """The median time in seconds."""
+    with open("script", "w") as file:
+        file.write(script)
+    quiet = [(os.POSIX_SPAWN_OPEN, descriptor, os.devnull, os.O_RDWR, 0) for descriptor in (0, 1)]
+    times = []
+    for _ in range(runs):
+        if os.path.exists("out"):
+            os.remove("out")
+        start = time.perf_counter()
+        _, status = os.waitpid(os.posix_spawnp(command[0], command, os.environ, file_actions=quiet), 0)
+        times.append(time.perf_counter() - start)
+        if status != 0:
+            sys.exit(f"{command[0]} failed on:\n{script}")
+    return statistics.median(times)
+
+
+def time_vexel(vexel, script, runs=RUNS):
+    return measure([vexel, "@./script"], script + "\n1 exit-vexel\n", runs)
+
+
+def report(work, figures, ratio, goal):
+    print(f"{work:36} {figures:26} {ratio:5.2f} x  {'within' if ratio <= goal else 'OVER'} {goal}")
+
+
+def compare(vexel, work, goal, vexel_script, vim_script, runs=RUNS):
+    ours = time_vexel(vexel, vexel_script, runs)
+    if os.path.exists("out"):
+        os.rename("out", "ours")
+    theirs = measure(VIM + ["-S", "script"], vim_script + "\nqall!\n", runs)
+    if "edit in" in vim_script and os.path.exists("out") and not filecmp.cmp("ours", "out", False):
+        sys.exit(f"{work}: the two editors wrote different files")
+    report(work, f"{ours * 1000:7.1f} ms / {theirs * 1000:7.1f} ms", ours / theirs, goal)
+    return ours
+
+
+def peak_memory(vexel):
+    """In bytes, asked of the running editor: a child's own figure would include this script's."""
+    time_vexel(vexel, 'read-file in\nshell-command "grep VmHWM /proc/$PPID/status >peak"', 1)
+    with open("peak") as file:
+        return int(file.read().split()[1]) * 1024
+
+
+def main():
+    vexel = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory(dir="/dev/shm") as directory:
+        os.chdir(directory)
+        text = make_text()
+        with open("in", "wb") as file:
+            file.write(text)
+
+        print(f"{LINES:,} lines, {len(text) / 1e6:.0f} MB; medians\n\nvexel / vim")
+        compare(vexel, *START, runs=200)
+        scaled = [(row[0], row[2], compare(vexel, *row)) for row in FILE_WORK]
+        compare(vexel, *LOOPS)
+
+        print("\npeak memory / size of the file")
+        peak = peak_memory(vexel)
+        report("holding the file", f"{peak / 1e6:7.1f} MB / {len(text) / 1e6:7.1f} MB",
+               peak / len(text), 1.8)
+
+        print("\nten times the lines / the lines")
+        scaled.append(("kill everything and yank it", KILL_AND_YANK, time_vexel(vexel, KILL_AND_YANK)))
+        with open("in", "ab") as file:
+            file.writelines([text] * 9)
+        for work, script, once in scaled:
+            tenfold = time_vexel(vexel, script)
+            report(work, f"{tenfold * 1000:7.1f} ms / {once * 1000:7.1f} ms", tenfold / once, 12)
+
+
+if __name__ == "__main__":
+    main()
