@@ -46,6 +46,7 @@ KeyCode* key_word_of(Command handler)
 
 KeyCode input_key_for_binding(KeyCode (*read_key)())
 {
+    take_unseen_message(); // the prompt is answered here, so a repaint need not keep it
     const KeyCode key =
         executing_command_line ? key_name_to_code(fetch_argument_value()) : read_key();
     echo_prompt_text(key_code_to_name(key));
@@ -112,9 +113,10 @@ Status unbind_key(bool, int)
 Status describe_key(bool, int)
 {
     message_printf(": describe-key ");
-    const Command handler = key_to_handler(input_key_for_binding(read_command_key));
-    echo_prompt_text(" ");
-    echo_prompt_text(handler ? handler_to_name(handler) : "Not Bound");
+    const KeyCode key = input_key_for_binding(read_command_key);
+    const Command handler = key_to_handler(key);
+    message_printf(": describe-key %s %s", key_code_to_name(key),
+                   handler ? handler_to_name(handler) : "Not Bound");
     return TRUE;
 }
 

@@ -147,8 +147,10 @@ Status confirm_yes_no(std::string_view prompt)
 
 Command read_command_name()
 {
-    if (executing_command_line)
+    if (executing_command_line) {
+        take_unseen_message(); // the prompt is answered, so a repaint need not keep it
         return name_to_handler(fetch_argument_value());
+    }
 
     TypedText name(STRING_SIZE, true);
     for (int key = read_raw_key(); key != '\r'; key = read_raw_key()) {
