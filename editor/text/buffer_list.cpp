@@ -16,6 +16,9 @@ constexpr std::string_view UNDERLINE = "-- -----        ---- ------        ----"
 constexpr std::size_t SIZE_COLUMNS = 7;
 constexpr std::size_t FILE_COLUMN = HEADING.find("File");
 
+// Not found by its name, which the user may give to another buffer.
+BufferHandle listing;
+
 std::string mode_letters(Flags modes)
 {
     std::string letters;
@@ -67,7 +70,11 @@ bool build_buffer_list(EDITBUFFER& list, bool include_invisible)
 
 EDITBUFFER* listing_buffer()
 {
-    return lookup_or_make_buffer("[List]", BUF_INVISIBLE);
+    if (!listing.get()) {
+        if (const EDITBUFFER* buffer = lookup_or_make_buffer("[List]", BUF_INVISIBLE))
+            listing = BufferHandle(*buffer);
+    }
+    return listing.get();
 }
 
 Status list_buffers(bool f, int)
