@@ -236,9 +236,12 @@ Status change_screen_size(bool f, int n)
     const auto loses_all_text = [&](const WINDOW& window) { return window.top_row >= rows - 2; };
     if (loses_all_text(*active_window))
         make_window_current(*window_list_head);
-    while (loses_all_text(bottom_window()))
-        release_window(bottom_window());
-    fill_to_message_line(bottom_window());
+    WINDOW* bottom = &bottom_window();
+    while (loses_all_text(*bottom))
+        bottom = window_above(bottom);
+    while (bottom->next_window) // downwards, so that a buffer keeps its lowest window's dot
+        release_window(*bottom->next_window);
+    fill_to_message_line(*bottom);
     return TRUE;
 }
 
