@@ -91,7 +91,8 @@ void screen_erase_to_end_of_line()
 void screen_erase_page()
 {
     video::erase_page({terminal_ops.last_row + 1, terminal_ops.columns},
-                      attribute_of(global_foreground, global_background));
+                      screen_type == &MONO ? attribute_of(BLACK, BLACK)
+                                           : attribute_of(global_foreground, global_background));
 }
 
 // Asking for an EGA that is not there succeeds: start-up files do so on any machine.
