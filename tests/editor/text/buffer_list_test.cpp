@@ -1,0 +1,74 @@
+#include "tests/support/editor.h"
+
+namespace test {
+namespace {
+
+using enum vexel::Status;
+
+constexpr int FIRST_BUFFER_ROW = 15; // when the list is in the lower of two windows
+
+TEST(BufferList, ShowsMarksModesSizesAndNames)
+{
+    Editor editor;
+    editor.host.files["dir/a.c"] = "\r\nbc\r\n\r\n";
+    editor.start({"dir/a.c", "a-very-long-name.txt"},
+                 "a^Xmcmode^M^Xmview^MM-mwrap^MM-masave^M^X^B");
+    EXPECT_EQ(editor.value("$cbufname"), "a.c");
+    editor.press("^Xo");
+    EXPECT_EQ(editor.text(), "|AC MODES        Size Buffer        File\n"
+                             "-- -----        ---- ------        ----\n"
+                             "   W.......A         Global Modes\n"
+                             "   .........       0 a-very-long-nam a-very-long-name.txt\n"
+                             "@* .C..V....       6 a.c           dir/a.c\n");
+    EXPECT_TRUE(editor.row(23).starts_with("== Vexelquill 3.9 () == [List] =="));
+}
+
+TEST(BufferList, AnArgumentAddsInvisibleBuffersAndAShownListIsRefreshed)
+{
+    Editor editor("");
+    editor.press("^X^B^Xox^N^Xo^U^X^B");
+    EXPECT_EQ(editor.row(FIRST_BUFFER_ROW), "@  .........     114 [List]");
+    EXPECT_EQ(editor.row(FIRST_BUFFER_ROW + 1), "@  .........       0 main");
+    EXPECT_EQ(editor.value("$wline"), "11");
+    editor.press("^Xo");
+    EXPECT_TRUE(editor.text().starts_with("|AC MODES"));
+}
+
+TEST(BufferList, TheSizeColumnGrowsAndALongRowIsCut)
+{
+    std::string text;
+    for (int i = 0; i < 500; ++i)
+        text += std::string(19999, 'x') + '\n';
+    Editor editor(text);
+    editor.run("set $cfname " + std::string(100, 'f'));
+    editor.press("^X^B^XoM-4M-g");
+    EXPECT_TRUE(editor.row(FIRST_BUFFER_ROW).starts_with("@  ......... 10000000 main         fff"));
+    EXPECT_EQ(editor.value("$lwidth"), "127");
+}
+
+TEST(BufferList, NeedsRoomForASecondWindow)
+{
+    Editor editor("");
+    EXPECT_EQ(editor.run("4 change-screen-size\nlist-buffers"), FALSE);
+    EXPECT_EQ(editor.message(), "Cannot split a 2 line window");
+}
+
+TEST(BufferList, ItsBufferIsMadeAgainAfterBeingDeleted)
+{
+    Editor editor("");
+    editor.host.files["f"] = "text\r\n";
+    editor.press("^Xb[List]^M^X^Rf^M^Xbmain^M^Xk[List]^M^X^B");
+    EXPECT_EQ(editor.row(FIRST_BUFFER_ROW), "@  .........       0 main");
+    EXPECT_EQ(editor.row(FIRST_BUFFER_ROW + 1), "");
+}
+
+TEST(BufferList, StaysInItsBufferWhateverThatIsCalled)
+{
+    Editor editor("|mine\n");
+    editor.press("^X^B^XoM-^Nold^M^XoM-^N[List]^M^X^B");
+    EXPECT_EQ(editor.text(), "|mine\n");
+    EXPECT_EQ(editor.row(FIRST_BUFFER_ROW), "@  .........       5 [List]");
+}
+
+} // namespace
+} // namespace test
