@@ -1,0 +1,90 @@
+#include "tests/support/editor.h"
+
+namespace test {
+namespace {
+
+TEST(Prompt, EditsAndEchoesTheReply)
+{
+    const struct {
+        std::string keys;
+        std::string echo;
+        std::string reply;
+    } cases[] = {
+        {"a^A\xE4", "a^A\xE4", "a\x01\xE4"},
+        {"a^A^Hb\xE4^?", "ab", "ab"},
+        {"^H^Ha", "a", "a"},
+        {"a^Q^Mb", "a<NL>b", "a\nb"},
+        {"a^Q^M^Hb", "ab", "ab"},
+        {"a^Q^J^B^Uc", "c", "c"},
+        {"^Q^G^Q^H^Q^U^Q^Q", "^G^H^U^Q", "\x07\x08\x15\x11"},
+        {"<Up>", "H", "H"},
+        {std::string(85, 'x') + "^Hy", std::string(78, 'x') + 'y', std::string(78, 'x') + 'y'},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.keys);
+        Editor editor("");
+        editor.press("^Xn" + example.keys);
+        EXPECT_EQ(editor.message(), "Name: " + example.echo);
+        EXPECT_EQ(editor.cursor(), std::pair(24, 6 + static_cast<int>(example.echo.size())));
+
+        editor.press("^Xn" + example.keys + "^M");
+        EXPECT_EQ(editor.value("$cfname"), example.reply);
+        EXPECT_EQ(editor.message(), "");
+        EXPECT_EQ(editor.cursor(), std::pair(0, 0));
+        EXPECT_EQ(editor.host.bells, 0);
+    }
+}
+
+TEST(Prompt, EndsAtItsTerminatorOrAnAbort)
+{
+    check({
+        {"^J is Return", "|a\nb\n", "M-g2^J", "a\n|b\n"},
+        {"under ESC, Return is a newline", "|", "M-xinsert-string^Ma^Mb^[", "a\nb|\n"},
+        {"an abort drops the reply", "|a\n", "^Xbx^G", "|a\n", "[Aborted]"},
+        {"the abort key can be changed", "|a\n", "M-kabort-command^M^T^Xb^Gx^T", "|a\n",
+         "[Aborted]"},
+    });
+}
+
+TEST(Prompt, PromptAndEchoAreSwitchedOffApart)
+{
+    for (const auto& [setting, shown] :
+         {std::pair{"set $disinp FALSE", "Use buffer:"}, {"set $discmd FALSE", "ac"}}) {
+        Editor editor("");
+        editor.run(setting);
+        editor.press("^Xbab^Hc");
+        EXPECT_EQ(editor.message(), shown);
+        editor.press("^Xbab^Hc^M");
+        EXPECT_EQ(editor.value("$cbufname"), "ac");
+    }
+}
+
+TEST(Prompt, CompletesCommandNames)
+{
+    const struct {
+        const char* keys;
+        const char* shown;
+        int bells = 0;
+    } cases[] = {
+        {"fi ", ": fi"},
+        {"del ", ": delete-"},
+        {"set ", ": set"},
+        {"set^M", "Variable to set:"},
+        {"fin ", "Find file:"},
+        {"execute-macro-1 ", "Macro not defined"},
+        {"y ", ": yank"},
+        {"zz ", ": zz", 1},
+        {"zz^Ua^Abc^H^?", ": a"},
+        {"yan^M", "[No such function]"},
+        {"yank^G", "[No such function]", 1},
+    };
+    for (const auto& example : cases) {
+        Editor editor("");
+        editor.press(std::string("M-x") + example.keys);
+        EXPECT_EQ(editor.message(), example.shown) << example.keys;
+        EXPECT_EQ(editor.host.bells, example.bells) << example.keys;
+    }
+}
+
+} // namespace
+} // namespace test
