@@ -68,17 +68,11 @@ void step_back(std::size_t count)
         step_dot(REVERSE);
 }
 
-struct Replacement {
-    Position end;                    // of the new text; not set when there has been none
-    bool took_last_line_end = false; // which stays in the buffer even so
-};
-
 // Puts the saved match back, and dot at its start.
-Status undo(Replacement replacement, std::string_view match)
+Status undo(Position replaced_up_to, std::string_view match)
 {
-    move_dot(replacement.end);
+    move_dot(replaced_up_to);
     step_back(replace_pattern.size());
-    match.remove_suffix(replacement.took_last_line_end ? 1 : 0);
     if (replace_at_dot(std::ssize(replace_pattern), match) != TRUE)
         return FALSE;
     step_back(match.size());
@@ -104,26 +98,26 @@ std::optional<Match> find_next(Matcher& matcher, Position replaced_up_to)
 Status replace_each(Matcher& matcher, bool asking, std::optional<int> limit)
 {
     const PinnedPosition origin(dot());
-    Replacement last;
+    Position replaced_up_to; // not set before a replacement, nor after an undo
     long long substitutions = 0;
 
     for (long long matches = 0; !limit || matches < *limit;) {
-        const std::optional<Match> match = find_next(matcher, last.end);
+        const std::optional<Match> match = find_next(matcher, replaced_up_to);
         if (!match)
             break;
         const bool is_final = search_pattern.ends_with('\n') && is_last_line(dot().line);
 
         const Answer answer =
-            asking ? ask_about_match(last.end.line && found_text()) : Answer::rest;
+            asking ? ask_about_match(replaced_up_to.line && found_text()) : Answer::rest;
         if (answer == Answer::abort_back)
             move_dot(origin.position);
         if (answer == Answer::abort_back || answer == Answer::abort_here)
             return fail("Aborted!");
 
         if (answer == Answer::undo) {
-            if (undo(last, *found_text()) != TRUE)
+            if (undo(replaced_up_to, *found_text()) != TRUE)
                 return FALSE;
-            last = {};
+            replaced_up_to = {};
             --substitutions;
             continue;
         }
@@ -133,11 +127,10 @@ Status replace_each(Matcher& matcher, bool asking, std::optional<int> limit)
             asking = answer == Answer::yes;
             if (asking)
                 copy_found_text(*match);
-            const bool takes_last_line_end = at_buffer_end(match->end);
             if (replace_at_dot(characters_between(match->start, match->end), replace_pattern) !=
                 TRUE)
                 return FALSE;
-            last = {dot(), takes_last_line_end};
+            replaced_up_to = dot();
             ++substitutions;
         }
         ++matches;
