@@ -1,0 +1,190 @@
+#include "tests/support/editor.h"
+
+#include <regex.h>
+
+#include <random>
+
+namespace test {
+namespace {
+
+using enum vexel::Status;
+
+// The text with its first match in angle brackets, or the message when there is none.
+std::string first_match(const std::string& pattern, const std::string& text)
+{
+    Editor editor("|" + text);
+    if (editor.run("add-mode magic\nsearch-forward \"" + pattern + '"') != TRUE)
+        return editor.message();
+    std::string marked = editor.text();
+    const std::size_t end = marked.find('|');
+    return marked.replace(end, 1, 1, '>').insert(end - editor.value("$match").size(), 1, '<');
+}
+
+struct Example {
+    std::string pattern;
+    std::string text;
+    std::string result;
+};
+
+void check_matches(std::initializer_list<Example> examples)
+{
+    for (const auto& [pattern, text, result] : examples)
+        EXPECT_EQ(first_match(pattern, text), result) << pattern;
+}
+
+TEST(Matcher, ReadsSpecialCharactersOnlyInTheirPlaces)
+{
+    check_matches({
+        {"^ab", "cab\nab\n", "cab\n<ab>\n"},
+        {"ab$", "abc\nab\n", "abc\n<ab>\n"},
+        {"a^$b", "a^$b\n", "<a^$b>\n"},
+        {"*a", "a*a\n", "a<*a>\n"},
+        {"^*", "a\n*\n", "a\n<*>\n"},
+        {"a**", "aa aa*\n", "aa <aa*>\n"},
+        {"a~n*", "a\n\na\n*\n", "a\n\n<a\n*>\n"},
+        {R"(\^\.\*\$)", "^x ^.*$\n", "^x <^.*$>\n"},
+        {R"(.\)", "ab\\\n", "a<b\\>\n"},
+    });
+}
+
+TEST(Matcher, ReadsClasses)
+{
+    check_matches({
+        {"[b-d][b-d]*", "aBcde\n", "a<Bcd>e\n"},
+        {"[^b]", "bBa\n", "bB<a>\n"},
+        {"[d-a]", "abcd\n", "abc<d>\n"},
+        {"[a-c-e]*", "abcde-\n", "<abcde>-\n"},
+        {"[a-]*", "a-b\n", "<a->b\n"},
+        {"[-a]*", "a-b\n", "<a->b\n"},
+        {"[^^]", "^a\n", "^<a>\n"},
+        {R"([\]a\-c]*)", "]a-cb\n", "<]a-c>b\n"},
+        {"[\x81-\x94]", "z\x80\x84\n", "z\x80<\x84>\n"},
+        {"[]a]", "]\n", "%No characters in character class"},
+        {"[^]", "]\n", "%No characters in character class"},
+        {"[", "[\n", "%Character class not ended"},
+        {"[a-", "a\n", "%Character class not ended"},
+        {R"([a\])", "a\n", "%Character class not ended"},
+    });
+}
+
+TEST(Matcher, CrossesALineEndOnlyOneAtATime)
+{
+    check_matches({
+        {"a.c", "a\nc\n", "Not found"},
+        {"a[^x]c", "a\nc\n", "<a\nc>\n"},
+        {"a[^x]*c", "ab\nc\n", "Not found"},
+        {"a.*~n.*c", "ab\nb\nab\nbcb\n", "ab\nb\n<ab\nbc>b\n"},
+        {"b[^x]", "a\nb\n", "a\n<b\n>"},
+        {"b[^x][^x]a", "a\nb\n", "Not found"},
+    });
+}
+
+TEST(Matcher, FindsEmptyMatchesAtTheEndsOfTheBuffer)
+{
+    check("add-mode magic",
+          {
+              {"the last line's end", "a\n|b\n", "^S$^[", "a\nb|\n", ""},
+              {"an empty last line", "|a\n\n", "^S^^$^[", "a\n|\n", ""},
+              {"there is no line after the last", "|a\n", "^S^^$^[", "|a\n", "Not found"},
+              {"the first line's start", "a|b\n", "^R^^^[", "|ab\n", ""},
+              {"an empty first line", "\na\n|", "^R^^$^[", "|\na\n", ""},
+              {"a closure matches where it stands", "a|bx\n", "^Sx*^[", "a|bx\n", ""},
+          });
+}
+
+TEST(Matcher, ReadsThePatternByTheModesOfTheMoment)
+{
+    check({
+        {"MAGIC added", "|a. ab\n", "^Sa.^[^XMmagic^M^S^[", "a. ab|\n"},
+        {"MAGIC deleted", "|ab ac a.\n", "^XMmagic^M^Sa.^[^X^Mmagic^M^S^[", "ab ac a.|\n"},
+        {"EXACT added", "|A A a\n", "^XMmagic^M^S[a]^[^XMexact^M^S^[", "A A a|\n"},
+        {"a faulty one stays faulty", "|[a\n", "^XMmagic^M^S[a^[^S^[", "|[a\n",
+         "%Character class not ended"},
+    });
+}
+
+TEST(Matcher, DoesNotRetryWhatHasFailed)
+{
+    const std::string line(250, 'a');
+    const std::string before = "|" + line + '\n';
+    const std::string after = line + "|\n";
+    check("add-mode magic",
+          {
+              {"forward", before, "^Sa*a*a*a*a*a*a*a*a*a*b^[", before, "Not found"},
+              {"backward", after, "^Rba*a*a*a*a*a*a*a*a*a*^[", after, "Not found"},
+              {"closures apart", before, "^S.*a.*a.*a.*a.*a.*a.*a.*a.*b^[", before, "Not found"},
+          });
+}
+
+TEST(Matcher, GivesBackNoMoreThanItMust)
+{
+    check_matches({
+        {"ab*c", "abbd ac\n", "abbd <ac>\n"},
+        {"a*aa", "aaa\n", "<aaa>\n"},
+        {"(.*)", "x(a)(b)y\n", "x<(a)(b)>y\n"},
+        {"a*[ab]b*", "aabb\n", "<aabb>\n"},
+    });
+}
+
+// Where the leftmost match starts and ends.
+std::optional<std::pair<int, int>> posix_match(const std::string& pattern, const std::string& line,
+                                               bool exact)
+{
+    regex_t compiled;
+    EXPECT_EQ(regcomp(&compiled, pattern.c_str(), exact ? 0 : REG_ICASE), 0) << pattern;
+    regmatch_t match;
+    const bool found = regexec(&compiled, line.c_str(), 1, &match, 0) == 0;
+    regfree(&compiled);
+    return found ? std::optional(std::pair(match.rm_so, match.rm_eo)) : std::nullopt;
+}
+
+// A backward search is a forward one in the mirror. POSIX takes the longest match and backtracking
+// the first, so only the near end must agree; the far end must make a match.
+TEST(Matcher, AgreesWithPosixOnRandomPatterns)
+{
+    const std::string atoms[] = {"a", "a", "b", "B", "c", ".", "\\.", "[ab]", "[b-c]", "[^a~n]"};
+    std::mt19937 random;
+    for (int round = 0; round < 6000; ++round) {
+        const bool backward = round % 2;
+        const bool exact = random() % 2;
+        const bool starts = random() % 5 == 0;
+        const bool ends = random() % 5 == 0;
+        std::string body;
+        std::string mirrored;
+        for (auto count = 1 + random() % 5; count > 0; --count) {
+            std::string element = atoms[random() % std::size(atoms)];
+            element += random() % 3 == 0 ? "*" : "";
+            body += element;
+            mirrored.insert(0, element);
+        }
+        std::string line;
+        for (auto count = 1 + random() % 14; count > 0; --count)
+            line += "aaabbABc."[random() % 9];
+
+        const std::string pattern = (starts ? "^" : "") + body + (ends ? "$" : "");
+        SCOPED_TRACE(pattern + " on " + line + (backward ? " backward" : "") +
+                     (exact ? " exactly" : ""));
+        const std::string reversed(line.rbegin(), line.rend());
+        Editor editor(backward ? reversed + "|\n" : "|" + line + '\n');
+        const std::string search =
+            backward ? "search-reverse \"" + ((ends ? "^" : "") + mirrored) + (starts ? "$" : "")
+                     : "search-forward \"" + pattern;
+        editor.run(exact ? "add-mode magic\nadd-mode exact" : "add-mode magic");
+        const bool found = editor.run(search + '"') == TRUE;
+
+        const auto expected = posix_match(pattern, line, exact);
+        ASSERT_EQ(found, expected.has_value());
+        if (!found)
+            continue;
+        const std::size_t dot = editor.text().find('|');
+        const std::size_t end = backward ? line.size() - dot : dot;
+        const std::size_t start = end - editor.value("$match").size();
+        ASSERT_EQ(start, expected->first);
+        ASSERT_LE(end, expected->second);
+        ASSERT_TRUE(posix_match('^' + body + '$', line.substr(start, end - start), exact));
+        ASSERT_TRUE(!ends || end == line.size());
+    }
+}
+
+} // namespace
+} // namespace test
