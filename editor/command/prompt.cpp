@@ -106,7 +106,7 @@ Reply prompt_reply(std::string_view prompt, std::size_t size)
 Reply prompt_reply_until(std::string_view prompt, std::size_t size, KeyCode terminator)
 {
     if (executing_command_line)
-        return {TRUE, fetch_argument_value().substr(0, size - 1)};
+        return {TRUE, fetch_argument_value(size)};
     return read_reply_line(prompt, size, terminator);
 }
 

@@ -51,7 +51,7 @@ std::string take_line_from(std::string_view buffer_name)
     if (at_buffer_end(at))
         return ERROR_VALUE;
 
-    const std::string_view text = text_after(at);
+    const std::string_view text = text_after(at).substr(0, STRING_SIZE - 1);
     at = {at.line->next_line, 0};
     if (window)
         window->update_flags |= UPD_DOT_MOVED;
@@ -69,7 +69,7 @@ std::string value_of(std::string_view token)
     case TOK_USER_VAR:
         return get_user_variable(rest);
     case TOK_EDITOR_VAR:
-        return get_editor_variable(rest);
+        return get_editor_variable(rest).substr(0, STRING_SIZE - 1);
     case TOK_FUNCTION:
         return evaluate_function_call(rest);
     case TOK_DIRECTIVE:
@@ -146,14 +146,12 @@ std::string evaluate_token(std::string_view token)
     std::string value = value_of(token);
     if (too_deep)
         value = ERROR_VALUE;
-    else if (value.size() >= STRING_SIZE)
-        value.resize(STRING_SIZE - 1);
     return value;
 }
 
-std::string fetch_argument_value()
+std::string fetch_argument_value(std::size_t size)
 {
-    return evaluate_token(split_token());
+    return evaluate_token(split_token()).substr(0, size - 1);
 }
 
 } // namespace vexel

@@ -28,10 +28,9 @@ TokenKind token_kind(std::string_view token);
 // its opening quote.
 std::string split_token();
 
-// A value holds at most STRING_SIZE - 1 characters.
 std::string evaluate_token(std::string_view token);
 
-// The value of the next token.
-std::string fetch_argument_value();
+// The value of the next token, cut to size - 1 characters.
+std::string fetch_argument_value(std::size_t size = STRING_SIZE);
 
 } // namespace vexel
