@@ -130,6 +130,7 @@ struct EDITBUFFER {
     std::string cipher_key; // enciphered with itself
     LineEnd line_end = LineEnd::cr_lf;
     bool from_command_line = false;
+    unsigned reads_begun = 0;
     std::uint64_t serial = 0; // never given to another buffer, as its address may be
 
     TEXTLINE* first_line() const { return header_line->next_line; }

@@ -192,9 +192,16 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string name)
     buffer.read_in = true;
 
     const BufferHandle handle(buffer);
+    const unsigned this_read = ++buffer.reads_begun;
     run_read_hook(buffer);
     if (!handle.get())
         return FALSE;
+    // What the hook itself read into the buffer must not pass for a part of this file.
+    if (buffer.reads_begun != this_read) {
+        buffer.buffer_flags &= ~BUF_CHANGED;
+        discard_buffer_text(buffer);
+        buffer.file_name = name;
+    }
 
     const Status status = fill_buffer(buffer, name);
     if (status != TRUE)
