@@ -1,6 +1,7 @@
 // The records, key codes and flags that every folder of the editor shares.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,7 +26,7 @@ using Command = Status (*)(bool f, int n);
 // The numbers that a user types or computes have 16 bits, and wrap around.
 using Int16 = std::int16_t;
 
-constexpr Int16 wrap16(long long value)
+constexpr Int16 wrap16(std::integral auto value)
 {
     return static_cast<Int16>(value);
 }
@@ -75,15 +76,15 @@ constexpr Flags CRYPT = 0x080;
 constexpr Flags ASAVE = 0x100;
 
 struct Mode {
-    Flags bit;
     std::string_view name;
+    Flags bit;
     char letter;
 };
 
 constexpr Mode MODES[] = {
-    {WRAP, "WRAP", 'W'},   {CMODE, "CMODE", 'C'}, {SPELL, "SPELL", 'S'},
-    {EXACT, "EXACT", 'E'}, {VIEW, "VIEW", 'V'},   {OVER, "OVER", 'O'},
-    {MAGIC, "MAGIC", 'M'}, {CRYPT, "CRYPT", 'Y'}, {ASAVE, "ASAVE", 'A'},
+    {"WRAP", WRAP, 'W'},   {"CMODE", CMODE, 'C'}, {"SPELL", SPELL, 'S'},
+    {"EXACT", EXACT, 'E'}, {"VIEW", VIEW, 'V'},   {"OVER", OVER, 'O'},
+    {"MAGIC", MAGIC, 'M'}, {"CRYPT", CRYPT, 'Y'}, {"ASAVE", ASAVE, 'A'},
 };
 
 enum Colour : std::uint8_t { BLACK, RED, GREEN, YELLOW, BLUE, MAGENTA, CYAN, WHITE };
@@ -130,7 +131,7 @@ struct EDITBUFFER {
     std::string cipher_key; // enciphered with itself
     LineEnd line_end = LineEnd::cr_lf;
     bool from_command_line = false;
-    unsigned reads_begun = 0;
+    unsigned reads_begun = 0; // tells a read that its hook has read into the buffer too
     std::uint64_t serial = 0; // never given to another buffer, as its address may be
 
     TEXTLINE* first_line() const { return header_line->next_line; }

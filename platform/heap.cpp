@@ -48,7 +48,7 @@ constexpr std::size_t size_of(std::size_t size_class)
 {
     if (size_class < FINE_CLASSES)
         return (size_class + 1) * GRAIN;
-    return FINE_LIMIT << (size_class - FINE_CLASSES + 1);
+    return 2 * FINE_LIMIT << (size_class - FINE_CLASSES);
 }
 
 static_assert(size_of(class_of(512)) == 512 && size_of(class_of(513)) == 1024);

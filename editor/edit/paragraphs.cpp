@@ -8,6 +8,7 @@
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace vexel {
@@ -108,10 +109,12 @@ bool refill_from_dot(long long line_ends_left)
 
 Status next_paragraph(bool, int n)
 {
-    for (; n > 0; --n)
-        to_paragraph_end();
-    for (; n < 0; ++n)
-        to_paragraph_start();
+    const auto move = n > 0 ? to_paragraph_end : to_paragraph_start;
+    Position previous;
+    for (int steps = std::abs(n); steps > 0 && dot() != previous; --steps) {
+        previous = dot();
+        move();
+    }
     return TRUE;
 }
 

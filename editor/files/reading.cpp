@@ -176,8 +176,9 @@ Visit select_file_buffer(const std::string& name)
 
 } // namespace
 
-Status read_file_into_buffer(EDITBUFFER& buffer, std::string name)
+Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
 {
+    const std::string name(file_name); // it may be a buffer's own, which the hook can change
     if (const Status key = require_key(buffer); key != TRUE) {
         const bool stands_for_file =
             buffer.file_name == name || buffer.buffer_name == buffer_name_from_file(name);

@@ -8,7 +8,7 @@ namespace vexel {
 
 // Replaces the buffer's text by the file's, and gives the buffer that file name. A buffer that
 // ends up with less than the file holds is put in VIEW mode, so that no save can destroy the file.
-Status read_file_into_buffer(EDITBUFFER& buffer, std::string name);
+Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name);
 
 struct Visit {
     Status status;

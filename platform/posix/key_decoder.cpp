@@ -19,8 +19,8 @@ constexpr int ALT = 2;
 constexpr int CONTROL = 4;
 
 struct SpecialKey {
-    char letter; // in "ESC [ letter" and "ESC O letter"
-    int number;  // in "ESC [ number ~"
+    char letter;         // in "ESC [ letter" and "ESC O letter"
+    std::uint8_t number; // in "ESC [ number ~"
     std::uint8_t plain;
     std::uint8_t shifted = NO_KEY;
     std::uint8_t controlled = NO_KEY;

@@ -4,15 +4,8 @@
 #include "tests/support/process.h"
 
 #include <fstream>
-#include <set>
-
-// With the sanitizers on, GCC sees an uninitialised value inside this header.
-#pragma GCC diagnostic push
-#ifndef __clang__
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 #include <regex>
-#pragma GCC diagnostic pop
+#include <set>
 
 namespace test {
 namespace {
