@@ -72,11 +72,7 @@ public:
         while (keys_.empty()) {
             if (input_ended_)
                 return std::nullopt;
-            if (undecoded_.empty())
-                receive(std::nullopt);
-            else if (receive(undecoded_ == "\x1B" ? ESCAPE_PATIENCE : SEQUENCE_PATIENCE) ==
-                     Wait::timed_out)
-                decode(true);
+            await_key(std::nullopt);
         }
         return next_key();
     }
@@ -85,7 +81,7 @@ public:
     {
         const bool idle = std::exchange(idle_, false);
         if (keys_.empty() && !input_ended_)
-            receive(idle ? IDLE_UPDATE_TIME : 0us);
+            await_key(idle ? IDLE_UPDATE_TIME : 0us);
         return keys_.empty() ? std::nullopt : std::optional(next_key());
     }
 
@@ -183,6 +179,18 @@ private:
         const auto key = static_cast<std::uint8_t>(keys_.front());
         keys_.pop_front();
         return key;
+    }
+
+    // The timeout is for a key to begin. One that has begun is seen to its end.
+    void await_key(std::optional<std::chrono::microseconds> timeout)
+    {
+        if (undecoded_.empty())
+            receive(timeout);
+        while (keys_.empty() && !undecoded_.empty()) {
+            const auto patience = undecoded_ == "\x1B" ? ESCAPE_PATIENCE : SEQUENCE_PATIENCE;
+            if (receive(patience) == Wait::timed_out)
+                decode(true);
+        }
     }
 
     Wait receive(std::optional<std::chrono::microseconds> timeout)
