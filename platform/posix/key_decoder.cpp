@@ -59,8 +59,9 @@ constexpr SpecialKey SPECIAL_KEYS[] = {
     {0, 34, 0x5B},
 };
 
-// The letters that terminals send straight after "ESC [". Any other was typed after it.
-constexpr std::string_view BARE_LETTERS = "ABCDEFGHZ";
+// What terminals send straight after "ESC [" or "ESC O". Anything else there was typed.
+constexpr std::string_view SENT_AFTER_BRACKET = "ABCDEFGHZ";
+constexpr std::string_view SENT_AFTER_O = " ABCDEFHIMPQRSXabcdjklmnopqrstuvwxy";
 
 std::string extended_key(int scan_code)
 {
@@ -105,10 +106,11 @@ std::string special_key(std::string_view parameters, char final)
 std::optional<DecodedKey> decode_escape(std::string_view input, bool settled)
 {
     const DecodedKey typed_escape{1, {ESCAPE}};
-    const auto unfinished = [&]() -> std::optional<DecodedKey> {
-        if (!settled)
-            return std::nullopt;
-        return input.size() <= 3 ? typed_escape : DecodedKey{input.size(), {}};
+    const auto broken_off = [&](std::size_t length) {
+        return length <= 3 ? typed_escape : DecodedKey{length, {}};
+    };
+    const auto unfinished = [&] {
+        return settled ? std::optional(broken_off(input.size())) : std::nullopt;
     };
 
     if (input.size() == 1)
@@ -131,8 +133,9 @@ std::optional<DecodedKey> decode_escape(std::string_view input, bool settled)
     const char final = input[end];
 
     if (final < ' ' || final > '~')
-        return parameters.empty() ? typed_escape : DecodedKey{end, {}};
-    if (input[1] == '[' && parameters.empty() && BARE_LETTERS.find(final) == std::string_view::npos)
+        return broken_off(end);
+    const std::string_view sent = input[1] == '[' ? SENT_AFTER_BRACKET : SENT_AFTER_O;
+    if (parameters.empty() && sent.find(final) == std::string_view::npos)
         return typed_escape;
     return DecodedKey{end + 1, special_key(parameters, final)};
 }
