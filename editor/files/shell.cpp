@@ -110,7 +110,7 @@ Status pipe_command(bool, int)
 
     const dos::PrivateDirectory directory(dos::environment("TMP").value_or(""));
     if (!directory.exists())
-        return fail("Cannot open file for writing");
+        return FALSE;
     const std::string output = directory.file(PIPE_BUFFER);
     run(line.text, {.input = {}, .output = output});
 
