@@ -31,26 +31,38 @@ std::array<char, 65536> handler_stack;
     _exit(128 + signal);
 }
 
-void on_termination(int signal)
+// Our raw keyboard sends no signals, so one from it was meant for a child, however late it comes.
+bool meant_for_child(int signal, const siginfo_t& origin)
 {
-    if (child_running && (signal == SIGINT || signal == SIGQUIT))
+    const bool from_keyboard = terminal::has_keyboard() && origin.si_code != SI_USER;
+    return (signal == SIGINT || signal == SIGQUIT) && (child_running || from_keyboard);
+}
+
+void on_termination(int signal, siginfo_t* origin, void*)
+{
+    if (meant_for_child(signal, *origin))
         return;
     if (!deferring || deferred_signal)
         die_of(signal);
     deferred_signal = signal;
 }
 
-// Unlike ignoring a signal, this is not handed down to a child.
-void carry_on(int) {}
+void on_crash(int signal, siginfo_t*, void*)
+{
+    die_of(signal);
+}
 
-void handle(int signal, void (*handler)(int))
+// Unlike ignoring a signal, this is not handed down to a child.
+void carry_on(int, siginfo_t*, void*) {}
+
+void handle(int signal, void (*handler)(int, siginfo_t*, void*))
 {
     struct sigaction action {};
     sigaction(signal, nullptr, &action);
     if (action.sa_handler != SIG_DFL) // nohup, or a sanitizer, has other plans
         return;
-    action.sa_handler = handler;
-    action.sa_flags = SA_ONSTACK;
+    action.sa_sigaction = handler;
+    action.sa_flags = SA_ONSTACK | SA_SIGINFO;
     sigaction(signal, &action, nullptr);
 }
 
@@ -108,7 +120,7 @@ void install_signal_handlers()
     for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
         handle(signal, on_termination);
     for (const int signal : {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV})
-        handle(signal, die_of);
+        handle(signal, on_crash);
     for (const int signal : {SIGPIPE, SIGXFSZ}) // a failed write is reported, not died of
         handle(signal, carry_on);
     std::signal(SIGCHLD, SIG_DFL); // or a child's status would be lost
