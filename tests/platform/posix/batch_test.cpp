@@ -1,0 +1,81 @@
+// The real editor without a terminal, and on real files.
+#include "tests/support/process.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+const std::string SAVE_AND_LEAVE = "\x1Bz";
+
+TEST(Batch, AScriptRunsAndDrawsNothing)
+{
+    const Sandbox sandbox;
+    sandbox.write("script", "insert-string &cat $sres &cat $pagelen $curwidth\n"
+                            "update-screen\nwrite-file out\nexit-vexel\n");
+    const Sandbox::Result result = sandbox.run("vexel @script </dev/null");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output + result.errors, "");
+    EXPECT_EQ(sandbox.read("out"), "CGA2580\r\n");
+}
+
+TEST(Batch, InputIsTakenAsThePcsOwnBytes)
+{
+    const Sandbox sandbox;
+    const std::string keys = "\x84ä\0K-\x1B[M+"s + std::string(5000, '\x05'); // more than one read
+    EXPECT_EQ(sandbox.run("cat | vexel notes", keys + SAVE_AND_LEAVE).status, 0);
+    EXPECT_EQ(sandbox.read("notes"), "\x84\xC3-\xA4+\r\n");
+}
+
+TEST(Batch, TheEndOfInputEndsTheEditorWithoutSaving)
+{
+    const Sandbox sandbox;
+    sandbox.write("notes", "old\n");
+    for (const std::string& keys : {""s, "new"s, "new\x18\x03"s, "new\x18\x17notes"s, "new\x1B"s,
+                                    "new\0"s, "new\x18#sort\r"s}) {
+        SCOPED_TRACE(testing::PrintToString(keys));
+        EXPECT_EQ(sandbox.run("timeout 20 vexel notes", keys).status, 1);
+        EXPECT_EQ(sandbox.run("ls -A; cat notes").output, "notes\nold\n");
+    }
+    EXPECT_EQ(sandbox.run("timeout 20 vexel notes <&-").status, 1);
+}
+
+TEST(Batch, SavingKeepsPermissionsAndWritesThroughLinks)
+{
+    const Sandbox sandbox;
+    sandbox.write("real", "old\n");
+    ASSERT_EQ(sandbox.run("chmod 750 real && ln real hard && ln -s real soft").status, 0);
+
+    sandbox.run("vexel soft", "\x0Bn" + SAVE_AND_LEAVE);
+    EXPECT_TRUE(fs::is_symlink(sandbox.path() / "soft"));
+    EXPECT_EQ(sandbox.read("hard"), "n\n");
+    EXPECT_EQ(fs::status(sandbox.path() / "real").permissions(), fs::perms{0750});
+
+    sandbox.run("umask 027; vexel fresh", "x" + SAVE_AND_LEAVE);
+    EXPECT_EQ(fs::status(sandbox.path() / "fresh").permissions(), fs::perms{0640});
+}
+
+TEST(Batch, AnyFileNamedOnTheCommandLineOpens)
+{
+    const Sandbox sandbox;
+    for (const std::string& name : {"größe"s, "日本 €"s, "caf\xE9"s, "back\\slash"s, "a:b;c"s,
+                                    "end:"s, "%s%n\x1B[2J\n"s, "ü€/" + std::string(200, 'n')}) {
+        sandbox.write(name, "old\n");
+        sandbox.run("vexel " + shell_quoted(name), "x" + SAVE_AND_LEAVE);
+        EXPECT_EQ(sandbox.read(name), "xold\n") << testing::PrintToString(name);
+    }
+}
+
+TEST(Batch, ANameThatHoldsANulIsNotTakenForAShorterOne)
+{
+    const Sandbox sandbox;
+    sandbox.write("notes", "old\n");
+    sandbox.run("vexel", "new\x18\x17notes\0\0x\r"s);
+    EXPECT_EQ(sandbox.read("notes"), "old\n");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,46 @@
+// The real editor on a bare pseudo-terminal, where every byte, mode and signal can be observed.
+#pragma once
+
+#include "tests/support/process.h"
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <functional>
+
+namespace test {
+
+class Pty {
+public:
+    // Starts "vexel" with these arguments, written for the shell. The terminal's size is unknown.
+    explicit Pty(const Sandbox& sandbox, std::string_view arguments = "");
+    ~Pty();
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    pid_t process() const { return process_; }
+    void send(std::string_view bytes) const;
+
+    // Each of these waits some seconds at most, and takes the editor's output meanwhile.
+    testing::AssertionResult eventually(const std::function<bool()>& condition);
+    testing::AssertionResult receives(std::string_view text);
+    int exit_status(); // minus the signal's number when one ended the editor
+
+    // What came between the last two texts received, and the second of them.
+    const std::string& passage() const { return passage_; }
+
+    bool has_original_modes() const;
+
+private:
+    std::string modes() const;
+
+    int master_;
+    int slave_;
+    std::string original_modes_;
+    pid_t process_;
+    bool ended_ = false;
+    std::string unread_;
+    std::string passage_;
+};
+
+} // namespace test

@@ -1,0 +1,201 @@
+#include "tests/platform/posix/pty.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view MODE_LINE = "Vexelquill";
+constexpr std::string_view USERS_SCREEN = "\x1B[m\x1B[?7h\x1B[?1049l";
+
+std::string cursor_to(int row, int column)
+{
+    return "\x1B[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
+}
+
+class OnAPty : public testing::Test {
+protected:
+    Sandbox sandbox;
+};
+
+TEST_F(OnAPty, AnUnknownSizeIsTakenFor80By25)
+{
+    Pty pty(sandbox, "new");
+    ASSERT_TRUE(pty.receives(cursor_to(25, 1) + "[New"));
+    EXPECT_TRUE(pty.receives(cursor_to(24, 1)));
+}
+
+TEST_F(OnAPty, ATypedCharacterCostsAFewBytes)
+{
+    for (const char* colours : {"", "add-mode Yellow\nadd-mode blue\n"}) {
+        sandbox.write("vexel.rc", std::string(colours) + "insert-string short\n");
+        Pty pty(sandbox);
+        ASSERT_TRUE(pty.receives(cursor_to(1, 6)));
+        for (const char* key : {"x", "y", "z"}) {
+            pty.send(key);
+            ASSERT_TRUE(pty.receives(key));
+            EXPECT_LE(pty.passage().size(), 16U) << testing::PrintToString(pty.passage());
+        }
+    }
+}
+
+TEST_F(OnAPty, AForeignCharacterBeepsAndInsertsNothing)
+{
+    Pty pty(sandbox, "notes");
+    ASSERT_TRUE(pty.receives(MODE_LINE));
+    pty.send("a€ä\x1Bz");
+    EXPECT_TRUE(pty.receives("\a"));
+    EXPECT_EQ(pty.exit_status(), 0);
+    EXPECT_EQ(sandbox.read("notes"), "a\x84\r\n");
+}
+
+TEST_F(OnAPty, AKeyMayComeInTwoReads)
+{
+    ASSERT_EQ(mkfifo((sandbox.path() / "gate").c_str(), 0600), 0);
+    Pty pty(sandbox, "notes");
+    ASSERT_TRUE(pty.receives(MODE_LINE));
+    pty.send("\x18\x09gate\rab\x1B[");
+    {
+        // While this is open, the editor has read the first half and cannot go on.
+        const std::ofstream gate(sandbox.path() / "gate");
+        pty.send("D-\x1Bz");
+    }
+    EXPECT_EQ(pty.exit_status(), 0);
+    EXPECT_EQ(sandbox.read("notes"), "a-b\r\n");
+}
+
+TEST_F(OnAPty, ARunningMacroIsSeenAndSeesALoneEscape)
+{
+    sandbox.write("vexel.rc", "insert-string drawn\nupdate-screen\nwrite-message waiting\n"
+                              "!while &not $pending\n!endwhile\n1 exit-vexel\n");
+    Pty pty(sandbox);
+    ASSERT_TRUE(pty.receives("drawn"));
+    ASSERT_TRUE(pty.receives("waiting"));
+    pty.send("\x1B");
+    EXPECT_EQ(pty.exit_status(), 0);
+}
+
+TEST_F(OnAPty, TheCursorVisiblyRestsOnAMatchingFence)
+{
+    sandbox.write("vexel.rc", "add-mode cmode\ninsert-string \"(a\"\n");
+    Pty pty(sandbox);
+    ASSERT_TRUE(pty.receives(cursor_to(1, 3)));
+
+    const auto start = std::chrono::steady_clock::now();
+    pty.send(")");
+    ASSERT_TRUE(pty.receives(cursor_to(1, 1)));
+    ASSERT_TRUE(pty.receives(cursor_to(1, 4)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
+}
+
+TEST_F(OnAPty, TheFencePauseHoldsUpNeitherKeysNorMacros)
+{
+    sandbox.write("vexel.rc", "add-mode cmode\nset $tpause 30000\ninsert-string \"(a\"\n");
+    Pty pty(sandbox);
+    ASSERT_TRUE(pty.receives(cursor_to(1, 3)));
+
+    pty.send(")");
+    ASSERT_TRUE(pty.receives(cursor_to(1, 1)));
+    pty.send("\x18((b)\x18)\x15\x18"
+             "e"); // records "(b)" and plays it four times
+    EXPECT_TRUE(pty.receives("(b)(b)(b)(b)"));
+}
+
+TEST_F(OnAPty, AnIdleEditorUsesNoProcessorTime)
+{
+    Pty pty(sandbox);
+    ASSERT_TRUE(pty.receives(MODE_LINE));
+    pty.send("\x1B");
+
+    clockid_t clock{};
+    ASSERT_EQ(clock_getcpuclockid(pty.process(), &clock), 0);
+    const auto time_used = [&] {
+        timespec time{};
+        EXPECT_EQ(clock_gettime(clock, &time), 0);
+        return std::pair(time.tv_sec, time.tv_nsec);
+    };
+    EXPECT_TRUE(pty.eventually([&] {
+        const auto before = time_used();
+        std::this_thread::sleep_for(500ms);
+        return time_used() == before;
+    }));
+}
+
+TEST_F(OnAPty, TheTerminalIsPutBackHoweverTheEditorEnds)
+{
+    for (const int signal : {0, SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(signal);
+        Pty pty(sandbox);
+        ASSERT_TRUE(pty.receives(MODE_LINE));
+        EXPECT_FALSE(pty.has_original_modes());
+
+        if (signal == 0)
+            pty.send("\x18\x03");
+        else
+            kill(pty.process(), signal);
+        EXPECT_EQ(pty.exit_status(), -signal);
+        EXPECT_TRUE(pty.receives(USERS_SCREEN));
+        EXPECT_TRUE(pty.has_original_modes());
+    }
+}
+
+TEST_F(OnAPty, TerminationDuringAFilterLeavesNoTemporaryFiles)
+{
+    sandbox.write("notes", "text\n");
+    for (const char* filter : {"echo waiting >&2; sleep 60", "sort"}) {
+        SCOPED_TRACE(filter);
+        Pty pty(sandbox, "notes");
+        ASSERT_TRUE(pty.receives(MODE_LINE));
+        pty.send("x\x18#" + std::string(filter) + "\r");
+        ASSERT_TRUE(pty.receives(USERS_SCREEN));
+        ASSERT_TRUE(pty.receives(filter == std::string("sort") ? "[y/n]" : "waiting"));
+
+        kill(pty.process(), SIGTERM);
+        EXPECT_EQ(pty.exit_status(), -SIGTERM);
+        EXPECT_TRUE(pty.has_original_modes());
+        EXPECT_EQ(sandbox.run("ls -A").output, "notes\n");
+    }
+}
+
+TEST_F(OnAPty, HammeringOnControlCEndsOnlyTheChild)
+{
+    Pty pty(sandbox);
+    ASSERT_TRUE(pty.receives(MODE_LINE));
+    for (int round = 0; round < 20; ++round) {
+        const std::string name = "started" + std::to_string(round);
+        pty.send("\x18!touch " + name + "; sleep 60\r");
+        ASSERT_TRUE(pty.eventually([&] { return sandbox.has(name); }));
+        ASSERT_TRUE(pty.eventually([&] {
+            for (int i = 0; i < 500 && pty.has_original_modes(); ++i)
+                pty.send("\x03");
+            return !pty.has_original_modes();
+        }));
+        pty.send(" ");
+    }
+    pty.send("\x15\x18\x03");
+    EXPECT_EQ(pty.exit_status(), 0);
+}
+
+TEST_F(OnAPty, TheCipherKeyIsWipedFromTheArguments)
+{
+    Pty pty(sandbox, "-ksesame one -Ksesame two");
+    ASSERT_TRUE(pty.receives(MODE_LINE));
+    const std::string arguments =
+        sandbox.read("/proc/" + std::to_string(pty.process()) + "/cmdline");
+    EXPECT_THAT(arguments, HasSubstr("two"));
+    EXPECT_THAT(arguments, Not(HasSubstr("same")));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,163 @@
+// The real editor as its user sees it.
+#include "tests/support/tmux.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class InTmux : public testing::Test {
+protected:
+    InTmux() { sandbox.run("seq 100 >numbers"); }
+
+    Sandbox sandbox;
+};
+
+// Text from line 1 on, the mode line and the message line in `used` rows, and nothing below them.
+testing::AssertionResult fills(const Tmux& tmux, int used, std::size_t width,
+                               std::string_view message)
+{
+    return tmux.eventually([&] {
+        std::vector<std::string> rows = tmux.rows();
+        std::vector<std::string> expected(rows.size());
+        for (int row = 0; row < used - 2; ++row)
+            expected.at(row) = std::to_string(row + 1);
+        expected.at(used - 2) = "== Vexelquill 3.9 () == numbers == File: numbers ";
+        expected.at(used - 2).resize(width, '=');
+        expected.at(used - 1) = message;
+        return rows == expected;
+    });
+}
+
+TEST_F(InTmux, StartsWithTheRowsAndColumnsThatFit)
+{
+    for (const auto& [columns, rows] : {std::pair(80, 24), {80, 25}, {100, 50}, {60, 10}}) {
+        const Sandbox own;
+        own.write("numbers", sandbox.read("numbers"));
+        const Tmux tmux(own, columns, rows);
+        tmux.enter("vexel numbers");
+        EXPECT_TRUE(fills(tmux, std::min(rows, 25), std::min(columns, 80), "[Read 100 lines]"));
+    }
+}
+
+TEST_F(InTmux, ATallTerminalHasAnEga)
+{
+    sandbox.write("vexel.rc", "set $sres EGA\n");
+    const Tmux tmux(sandbox, 100, 50);
+    tmux.enter("vexel numbers");
+    EXPECT_TRUE(fills(tmux, 43, 80, "[Read 100 lines]"));
+}
+
+TEST_F(InTmux, KeysArriveAsOnAPc)
+{
+    sandbox.write("vexel.rc", R"(update-screen
+!while &not &equ $lastkey 113
+    set %key &gtk
+    insert-string &cat $lastkey " "
+!endwhile
+write-file keys
+exit-vexel
+)");
+    const Tmux tmux(sandbox);
+    tmux.enter("vexel; echo status $?");
+    ASSERT_TRUE(tmux.shows("Vexelquill"));
+    tmux.press("C-c C-z C-s C-q C-v C-o C-j 'C-\\' Enter BSpace M-f C-Space a "
+               "Up Down Left Right Home End PPage NPage IC DC C-Left C-Right C-PPage C-NPage "
+               "F1 F4 F5 F7 F8 F9 F10 S-F1 S-F5 S-F9 S-F10 F11 F12 BTab C-Up S-Left q");
+    ASSERT_TRUE(tmux.shows("status 0"));
+    EXPECT_EQ(sandbox.read("keys"),
+              "3 26 19 17 22 15 10 28 13 127 27 102 0 3 97 "
+              "0 72 0 80 0 75 0 77 0 71 0 79 0 73 0 81 0 82 0 83 0 115 0 116 0 132 0 118 "
+              "0 59 0 62 0 63 0 65 0 66 0 67 0 68 0 84 0 88 0 92 0 93 113 \r\n");
+}
+
+TEST_F(InTmux, ColoursAreShownUnlessNoColorIsSet)
+{
+    sandbox.write("vexel.rc", "add-mode Red\nadd-mode blue\ninsert-string $sres\n");
+    const Tmux tmux(sandbox);
+    tmux.enter("vexel; NO_COLOR=1 vexel");
+    ASSERT_TRUE(tmux.shows("Vexelquill"));
+    const std::string colour = tmux.command("capture-pane -p -e");
+    EXPECT_THAT(colour, HasSubstr("\x1B[31m\x1B[44mCGA"));
+    EXPECT_THAT(colour, HasSubstr("\x1B[30m\x1B[47m=* Vexelquill"));
+
+    tmux.press("C-u C-x C-c");
+    ASSERT_TRUE(tmux.shows("MONO"));
+    ASSERT_TRUE(tmux.shows("Vexelquill"));
+    const std::string mono = tmux.command("capture-pane -p -e");
+    EXPECT_THAT(mono, testing::StartsWith("MONO"));
+    EXPECT_THAT(mono, HasSubstr("\x1B[7m=* Vexelquill"));
+}
+
+TEST_F(InTmux, EveryByteIsShownAsItsGlyphAndUmlautsAreTyped)
+{
+    sandbox.write("odd\x1B[2J", "\x9B"
+                                "2J \xC9\xCD\xBB \x1B[2J\n");
+    const Tmux tmux(sandbox);
+    tmux.enter("vexel odd*");
+    ASSERT_TRUE(tmux.shows("File: odd^[[2J"));
+    tmux.type("Grüße ");
+    ASSERT_TRUE(tmux.shows("Grüße ¢2J ╔═╗ ^[[2J\n"));
+
+    tmux.press("C-x C-w");
+    tmux.enter(".\\Maß");
+    ASSERT_TRUE(tmux.shows("[Wrote 1 line]"));
+    EXPECT_THAT(sandbox.read("Maß"), testing::StartsWith("Gr\x81\xE1"));
+}
+
+TEST_F(InTmux, AResizeRepaintsAndLeavesTheWindowsAlone)
+{
+    const Tmux tmux(sandbox);
+    tmux.enter("vexel numbers");
+    ASSERT_TRUE(tmux.shows("Vexelquill"));
+    tmux.press("M-1 1 C-n C-x C-f");
+    ASSERT_TRUE(tmux.shows("Find file:"));
+    tmux.press("C-g");
+    ASSERT_TRUE(tmux.shows("[Aborted]"));
+
+    tmux.resize(20, 4);
+    EXPECT_TRUE(tmux.eventually([&] {
+        return tmux.rows() == std::vector<std::string>{"10", "11", "12", "[Aborted]"};
+    }));
+    tmux.resize(100, 50);
+    EXPECT_TRUE(fills(tmux, 25, 80, "[Aborted]"));
+}
+
+TEST_F(InTmux, ALongMessageOrReplyIsShownWholeAndLeavesNoTrace)
+{
+    const std::string first_row(80, 'm');
+    sandbox.write("vexel.rc", "1 store-macro\nwrite-message " + first_row + "more\n!endm\n");
+    const Tmux tmux(sandbox, 80, 24);
+    tmux.enter("vexel numbers");
+    ASSERT_TRUE(tmux.shows("Vexelquill"));
+
+    tmux.press("S-F1");
+    EXPECT_TRUE(tmux.shows("\n" + first_row + "\nmore\n"));
+    tmux.press("C-f");
+    EXPECT_TRUE(fills(tmux, 24, 80, ""));
+
+    tmux.press("C-x !");
+    tmux.type(first_row.substr(1) + first_row + "end");
+    EXPECT_TRUE(tmux.shows("\n!" + first_row.substr(1) + "\n" + first_row + "\nend\n"));
+    tmux.press("C-u");
+    EXPECT_TRUE(fills(tmux, 24, 80, "!"));
+}
+
+TEST_F(InTmux, LeavesToAnUndamagedShell)
+{
+    const Tmux tmux(sandbox);
+    tmux.enter("vexel numbers >/dev/null; echo status $?");
+    ASSERT_TRUE(tmux.shows("Vexelquill"));
+    tmux.press("C-x C-c");
+    ASSERT_TRUE(tmux.shows("$ vexel numbers >/dev/null; echo status $?\nstatus 0\n$\n"));
+    const std::string screen = tmux.command("capture-pane -p -e");
+    EXPECT_THAT(screen, Not(HasSubstr("Vexelquill")));
+    EXPECT_THAT(screen, Not(HasSubstr("\x1B")));
+    EXPECT_EQ(tmux.command("display -p '#{alternate_on} #{cursor_flag} #{wrap_flag}'"), "0 1 1\n");
+}
+
+} // namespace
+} // namespace test
