@@ -90,5 +90,15 @@ TEST(ScreenDriver, StartsWithWhatFitsTheTerminal)
     }
 }
 
+TEST(ScreenDriver, LookingForAWaitingKeyNeitherLosesNorDoublesIt)
+{
+    Editor editor("|\n");
+    editor.host.type_ahead = true;
+    EXPECT_EQ(editor.value("$pending"), "FALSE");
+    editor.run("insert-string &cat $pending $pending", "<Left>\x84\xFF");
+    editor.press("");
+    EXPECT_EQ(editor.text(), "TRUETRU\x84\xFF|E\n");
+}
+
 } // namespace
 } // namespace test
