@@ -44,21 +44,19 @@ constexpr std::size_t class_of(std::size_t size)
     return FINE_CLASSES - 1 + std::bit_width((size - 1) / FINE_LIMIT);
 }
 
-constexpr std::size_t size_of(std::size_t size_class)
-{
-    if (size_class < FINE_CLASSES)
-        return (size_class + 1) * GRAIN;
-    return 2 * FINE_LIMIT << (size_class - FINE_CLASSES);
-}
-
-static_assert(size_of(class_of(512)) == 512 && size_of(class_of(513)) == 1024);
-static_assert(size_of(class_of(BLOCK_SIZE)) == BLOCK_SIZE);
+constexpr auto CLASS_SIZES = [] {
+    std::array<std::size_t, class_of(BLOCK_SIZE) + 1> sizes{GRAIN};
+    for (std::size_t i = 1; i < sizes.size(); ++i)
+        sizes[i] = i < FINE_CLASSES ? sizes[i - 1] + GRAIN : sizes[i - 1] * 2;
+    return sizes;
+}();
+static_assert(CLASS_SIZES[class_of(513)] == 1024 && CLASS_SIZES.back() == BLOCK_SIZE);
 
 struct FreePiece {
     FreePiece* next;
 };
 
-std::array<FreePiece*, class_of(BLOCK_SIZE) + 1> free_lists{};
+std::array<FreePiece*, CLASS_SIZES.size()> free_lists{};
 std::span<char> uncut;
 bool first_block = true;
 
@@ -98,7 +96,7 @@ std::span<char> find_room(std::size_t size_class)
         return block;
     for (std::size_t larger = size_class + 1; larger < free_lists.size(); ++larger) {
         if (free_lists[larger])
-            return {pop(larger), size_of(larger)};
+            return {pop(larger), CLASS_SIZES[larger]};
     }
     return {};
 }
@@ -111,14 +109,14 @@ void* take(std::size_t size)
     if (free_lists[size_class])
         return pop(size_class);
 
-    if (uncut.size() < size_of(size_class)) {
+    if (uncut.size() < CLASS_SIZES[size_class]) {
         const std::span<char> room = find_room(size_class);
         if (room.empty())
             return nullptr;
         uncut = room;
     }
     char* piece = uncut.data();
-    uncut = uncut.subspan(size_of(size_class));
+    uncut = uncut.subspan(CLASS_SIZES[size_class]);
     return piece;
 }
 
