@@ -4,13 +4,12 @@
 import filecmp
 import os
 import random
-import statistics
 import sys
 import tempfile
 import time
 
 LINES = 1_000_000
-RUNS = 5
+RUNS = 11
 VIM = ["vim", "-u", "NONE", "-i", "NONE", "-n", "-es", "--cmd", "set undolevels=-1 nofsync"]
 
 VEXEL_LOOPS = """
@@ -76,7 +75,7 @@ def make_text():
 
 
 def measure(command, script, runs):
-    """The median time in seconds."""
+    """The best time in seconds, since whatever else the machine does only ever adds to it."""
     with open("script", "w") as file:
         file.write(script)
     quiet = [(os.POSIX_SPAWN_OPEN, descriptor, os.devnull, os.O_RDWR, 0) for descriptor in (0, 1)]
@@ -89,7 +88,7 @@ def measure(command, script, runs):
         times.append(time.perf_counter() - start)
         if status != 0:
             sys.exit(f"{command[0]} failed on:\n{script}")
-    return statistics.median(times)
+    return min(times)
 
 
 def time_vexel(vexel, script, runs=RUNS):
@@ -126,7 +125,7 @@ def main():
         with open("in", "wb") as file:
             file.write(text)
 
-        print(f"{LINES:,} lines, {len(text) / 1e6:.0f} MB; medians\n\nvexel / vim")
+        print(f"{LINES:,} lines, {len(text) / 1e6:.0f} MB; best of at least {RUNS} runs\n\nvexel / vim")
         compare(vexel, *START, runs=200)
         scaled = [(row[0], row[2], compare(vexel, *row)) for row in FILE_WORK]
         compare(vexel, *LOOPS)

@@ -4,6 +4,7 @@
 #include "platform/dos.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vexel {
 namespace {
@@ -50,24 +51,22 @@ FileStatus TextReader::open_file_for_read(std::string_view name)
     return FILE_OK;
 }
 
-// Enough for a full piece and its line end, or else all that is left of the file.
-std::string_view TextReader::look_ahead()
+// Adds to the unread bytes, which move to the start of the block.
+void TextReader::refill()
 {
-    while (unread_.size() < MAX_PIECE + LONGEST_LINE_END && !exhausted_) {
-        const std::size_t kept = unread_.size();
-        if (unread_.data() != block_.data())
-            std::ranges::copy(unread_, block_.begin());
+    const std::size_t kept = unread_.size();
+    if (unread_.data() != block_.data())
+        std::ranges::copy(unread_, block_.begin());
 
-        const std::span<char> room = std::span(block_).subspan(kept);
-        const std::optional<std::size_t> count = file_->read(room);
-        const std::string_view fresh = as_text(room.first(count.value_or(0)));
-        const std::size_t mark = fresh.find(END_OF_FILE_MARK);
+    const std::span<char> room = std::span(block_).subspan(kept);
+    const std::optional<std::size_t> count = file_->read(room);
+    const std::string_view fresh = as_text(room.first(count.value_or(0)));
+    const std::size_t mark = fresh.find(END_OF_FILE_MARK);
 
-        failed_ = !count;
-        exhausted_ = fresh.empty() || mark != std::string_view::npos;
-        unread_ = std::span(block_).first(kept + std::min(mark, fresh.size()));
-    }
-    return as_text(unread_);
+    failed_ = !count;
+    exhausted_ = fresh.empty() || mark != std::string_view::npos;
+    unread_ = std::span(block_).first(kept + std::min(mark, fresh.size()));
+    block_has_cr_ = as_text(unread_).find('\r') != std::string_view::npos;
 }
 
 TextReader::Piece TextReader::take(FileStatus status, std::size_t length,
@@ -82,10 +81,13 @@ TextReader::Piece TextReader::take(FileStatus status, std::size_t length,
 
 TextReader::Piece TextReader::read_file_line()
 {
-    const std::string_view ahead = look_ahead();
+    while (unread_.size() < MAX_PIECE + LONGEST_LINE_END && !exhausted_)
+        refill();
+    const std::string_view ahead = as_text(unread_);
     std::string_view line = ahead.substr(0, MAX_PIECE + 1);
     line = line.substr(0, line.find('\n'));
-    line = line.substr(0, line.find('\r'));
+    if (block_has_cr_)
+        line = line.substr(0, line.find('\r'));
 
     if (line.size() > MAX_PIECE) {
         message_printf("File has long line");
@@ -102,12 +104,11 @@ TextReader::Piece TextReader::read_file_line()
     return take(line.empty() ? FILE_END : FILE_PARTIAL_LAST_LINE, line.size(), 0);
 }
 
+// A block has room to finish any line, even one of nothing but line feeds.
 TextWriter::TextWriter(LineEnd line_end, std::optional<Cipher> cipher)
-    : line_end_(line_end == LineEnd::lf ? "\n" : "\r\n"), cipher_(cipher)
-{
-    // Taken now, so that it cannot be missing once the file has been emptied.
-    pending_.reserve(2 * BLOCK_SIZE);
-}
+    : line_end_(line_end), cipher_(cipher),
+      block_(BLOCK_SIZE + std::size_t{2} * (MAX_LINE_LENGTH + 1))
+{}
 
 bool TextWriter::open_file_for_write(std::string_view name)
 {
@@ -120,15 +121,16 @@ bool TextWriter::open_file_for_write(std::string_view name)
 // An LF inside the text goes out as a line end too.
 bool TextWriter::write_file_line(std::string_view text)
 {
-    const std::size_t start = pending_.size();
-    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n')) {
-        pending_.append(text.substr(0, lf)).append(line_end_);
-        text.remove_prefix(lf + 1);
+    for (;;) {
+        const std::size_t length = line_end_ == LineEnd::lf ? text.npos : text.find('\n');
+        used_ += text.copy(&block_[used_], length);
+        if (line_end_ == LineEnd::cr_lf)
+            block_[used_++] = '\r';
+        block_[used_++] = '\n';
+        if (length == text.npos)
+            return used_ < BLOCK_SIZE || flush();
+        text.remove_prefix(length + 1);
     }
-    pending_.append(text).append(line_end_);
-    if (cipher_)
-        cipher_->apply_cipher(std::span(pending_).subspan(start));
-    return pending_.size() < BLOCK_SIZE || flush();
 }
 
 bool TextWriter::close_file()
@@ -138,9 +140,10 @@ bool TextWriter::close_file()
 
 bool TextWriter::flush()
 {
-    const bool written = file_->write(pending_);
-    pending_.clear();
-    return written || write_error();
+    const std::span<char> bytes = std::span(block_).first(std::exchange(used_, 0));
+    if (cipher_) // it passes over line ends
+        cipher_->apply_cipher(bytes);
+    return file_->write(as_text(bytes)) || write_error();
 }
 
 } // namespace vexel

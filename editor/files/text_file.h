@@ -38,13 +38,14 @@ public:
     LineEnd line_end() const { return saw_bare_lf_ && !saw_cr_ ? LineEnd::lf : LineEnd::cr_lf; }
 
 private:
-    std::string_view look_ahead();
+    void refill();
     Piece take(FileStatus status, std::size_t length, std::size_t line_end_length);
 
     std::unique_ptr<platform::File> file_;
     std::optional<Cipher> cipher_;
     std::vector<char> block_;
     std::span<char> unread_;
+    bool block_has_cr_ = false;
     bool exhausted_ = false;
     bool failed_ = false;
     bool saw_cr_ = false;
@@ -65,9 +66,10 @@ private:
     bool flush();
 
     std::unique_ptr<platform::File> file_;
-    std::string_view line_end_;
+    LineEnd line_end_;
     std::optional<Cipher> cipher_;
-    std::string pending_;
+    std::vector<char> block_;
+    std::size_t used_ = 0;
 };
 
 } // namespace vexel

@@ -13,27 +13,15 @@ bool at_buffer_boundary(Position at, Direction direction)
                                 : at.offset == 0 && is_first_line(at.line);
 }
 
-bool is_one_character_of_a_line(const PATTERNELEMENT& element)
-{
-    return element.kind == PAT_CHARACTER && !element.closure && !element.matches('\n');
-}
-
 } // namespace
 
 Matcher::Matcher(Pattern pattern, Direction direction)
     : elements_(std::move(pattern)), direction_(direction), dead_ends_(elements_.size())
 {
-    if (direction == REVERSE) {
+    if (direction == REVERSE)
         std::ranges::reverse(elements_);
-        return;
-    }
-    lead_length_ = static_cast<int>(
-        std::ranges::find_if_not(elements_, is_one_character_of_a_line) - elements_.begin());
-    for (std::size_t code = 0; code < leaps_.size(); ++code) {
-        std::uint8_t& leap = leaps_[code];
-        while (leap < lead_length_ && !elements_[lead_length_ - 1 - leap].members[code])
-            ++leap;
-    }
+    else
+        lead_ = Lead::of(elements_);
 }
 
 std::optional<Match> Matcher::scan(Position from)
@@ -59,17 +47,12 @@ std::optional<Match> Matcher::scan(Position from)
 // Goes no further than the end of the last line.
 Position Matcher::skip_hopeless_starts(Position at) const
 {
-    if (lead_length_ == 0)
+    if (!lead_)
         return at;
     for (;; at = {at.line->next_line, 0}) {
-        const std::string_view text = at.line->text();
-        for (std::size_t last = at.offset + lead_length_ - 1; last < text.size();) {
-            const int leap = leaps_[code_of(text[last])];
-            const auto start = static_cast<int>(last) + 1 - lead_length_;
-            if (leap == 0 && elements_.front().matches(text[start]))
-                return {at.line, start};
-            last += std::max(leap, 1);
-        }
+        const std::size_t offset = lead_->find_in(at.line->text(), at.offset);
+        if (offset != std::string_view::npos)
+            return {at.line, static_cast<int>(offset)};
         if (is_last_line(at.line))
             return end_of(at.line);
     }

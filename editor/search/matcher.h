@@ -2,9 +2,8 @@
 #pragma once
 
 #include "editor/editor_types.h"
+#include "editor/search/lead.h"
 #include "editor/search/pattern.h"
-
-#include <array>
 
 namespace vexel {
 
@@ -44,11 +43,7 @@ private:
     Pattern elements_; // in the order of the scan
     Direction direction_;
     std::vector<DeadEnd> dead_ends_;
-
-    // A forward match starts with `lead_length_` characters of one line. When the last of them is
-    // c, the next place worth a try is leaps_[c] further on, or right here for 0.
-    int lead_length_ = 0;
-    std::array<std::uint8_t, 256> leaps_{};
+    std::optional<Lead> lead_; // only for a forward scan
 };
 
 } // namespace vexel

@@ -1,0 +1,67 @@
+#include "editor/search/lead.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace vexel {
+
+Lead::Probe::Probe(const PATTERNELEMENT& probed) : element(probed)
+{
+    unsigned in_all = 0xFF;
+    unsigned in_some = 0;
+    for (unsigned code = 0; code < element.members.size(); ++code) {
+        if (element.members[code]) {
+            in_all &= code;
+            in_some |= code;
+        }
+    }
+    mask = Group{} + static_cast<std::uint8_t>(~(in_all ^ in_some));
+    bits = Group{} + static_cast<std::uint8_t>(in_all);
+}
+
+Lead::Group Lead::Probe::differences(const char* text) const
+{
+    Group group;
+    std::memcpy(&group, text, GROUP_SIZE);
+    return (group & mask) ^ bits;
+}
+
+Lead::Lead(const PATTERNELEMENT& first, const PATTERNELEMENT& last, std::size_t gap)
+    : first_(first), last_(last), gap_(gap)
+{}
+
+std::optional<Lead> Lead::of(const Pattern& pattern)
+{
+    const auto end = std::ranges::find_if(pattern, [](const PATTERNELEMENT& element) {
+        return element.kind != PAT_CHARACTER || element.closure || element.matches('\n');
+    });
+    if (end == pattern.begin())
+        return std::nullopt;
+    return Lead(pattern.front(), end[-1], end - pattern.begin() - 1);
+}
+
+bool Lead::rules_out_group(const char* text) const
+{
+    const auto hopeful = (first_.differences(text) | last_.differences(text + gap_)) == 0;
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(hopeful);
+    return (halves[0] | halves[1]) == 0;
+}
+
+std::size_t Lead::find_in(std::string_view line, std::size_t from) const
+{
+    const std::size_t places = line.size() - std::min(gap_, line.size());
+    for (std::size_t group = from; group < places; group += GROUP_SIZE) {
+        // The last group reaches back, so as to stay within the line.
+        if (places >= GROUP_SIZE && rules_out_group(&line[std::min(group, places - GROUP_SIZE)]))
+            continue;
+        for (std::size_t at = group; at < std::min(group + GROUP_SIZE, places); ++at) {
+            if (first_.element.matches(line[at]) && last_.element.matches(line[at + gap_]))
+                return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+} // namespace vexel
