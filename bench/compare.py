@@ -2,6 +2,7 @@
 """Times vexel against vim, whole process, on the same work, and prints the ratios."""
 
 import filecmp
+import math
 import os
 import random
 import sys
@@ -9,7 +10,8 @@ import tempfile
 import time
 
 LINES = 1_000_000
-RUNS = 11
+ROUNDS = 4  # the editors take turns, so that both meet the machine in its better moments
+RUNS = 5
 VIM = ["vim", "-u", "NONE", "-i", "NONE", "-n", "-es", "--cmd", "set undolevels=-1 nofsync"]
 
 VEXEL_LOOPS = """
@@ -84,7 +86,8 @@ def measure(command, script, runs):
         if os.path.exists("out"):
             os.remove("out")
         start = time.perf_counter()
-        _, status = os.waitpid(os.posix_spawnp(command[0], command, os.environ, file_actions=quiet), 0)
+        child = os.posix_spawnp(command[0], command, os.environ, file_actions=quiet)
+        _, status = os.waitpid(child, 0)
         times.append(time.perf_counter() - start)
         if status != 0:
             sys.exit(f"{command[0]} failed on:\n{script}")
@@ -100,10 +103,12 @@ def report(work, figures, ratio, goal):
 
 
 def compare(vexel, work, goal, vexel_script, vim_script, runs=RUNS):
-    ours = time_vexel(vexel, vexel_script, runs)
-    if os.path.exists("out"):
-        os.rename("out", "ours")
-    theirs = measure(VIM + ["-S", "script"], vim_script + "\nqall!\n", runs)
+    ours = theirs = math.inf
+    for _ in range(ROUNDS):
+        ours = min(ours, time_vexel(vexel, vexel_script, runs))
+        if os.path.exists("out"):
+            os.rename("out", "ours")
+        theirs = min(theirs, measure(VIM + ["-S", "script"], vim_script + "\nqall!\n", runs))
     if "edit in" in vim_script and os.path.exists("out") and not filecmp.cmp("ours", "out", False):
         sys.exit(f"{work}: the two editors wrote different files")
     report(work, f"{ours * 1000:7.1f} ms / {theirs * 1000:7.1f} ms", ours / theirs, goal)
@@ -125,8 +130,8 @@ def main():
         with open("in", "wb") as file:
             file.write(text)
 
-        print(f"{LINES:,} lines, {len(text) / 1e6:.0f} MB; best of at least {RUNS} runs\n\nvexel / vim")
-        compare(vexel, *START, runs=200)
+        print(f"{LINES:,} lines, {len(text) / 1e6:.0f} MB; best times\n\nvexel / vim")
+        compare(vexel, *START, runs=50)
         scaled = [(row[0], row[2], compare(vexel, *row)) for row in FILE_WORK]
         compare(vexel, *LOOPS)
 
@@ -136,11 +141,12 @@ def main():
                peak / len(text), 1.8)
 
         print("\nten times the lines / the lines")
-        scaled.append(("kill everything and yank it", KILL_AND_YANK, time_vexel(vexel, KILL_AND_YANK)))
+        once = time_vexel(vexel, KILL_AND_YANK, ROUNDS * RUNS)
+        scaled.append(("kill everything and yank it", KILL_AND_YANK, once))
         with open("in", "ab") as file:
             file.writelines([text] * 9)
         for work, script, once in scaled:
-            tenfold = time_vexel(vexel, script)
+            tenfold = time_vexel(vexel, script, 2 * RUNS)
             report(work, f"{tenfold * 1000:7.1f} ms / {once * 1000:7.1f} ms", tenfold / once, 12)
 
 
