@@ -3,7 +3,6 @@
 #include "editor/screen/message_line.h"
 
 namespace vexel {
-
 namespace {
 
 // A procedure takes two levels for each call: its buffer and the calling line.
@@ -14,6 +13,8 @@ const Nesting* innermost = nullptr;
 // A recursion that hit the limit may not dive again while it unwinds. Otherwise a script that
 // calls itself twice and ignores the failures would take 2 to the power of the limit to end.
 bool unwinding = false;
+
+unsigned refusals = 0;
 
 } // namespace
 
@@ -27,7 +28,8 @@ Nesting::Nesting(std::optional<std::string> script)
     refused_ = depth_ > MAX_DEPTH || (unwinding && repeats);
     if (refused_) {
         unwinding = true;
-        message_printf("%%Nested too deeply");
+        ++refusals;
+        say_nested_too_deeply();
     }
     innermost = this;
 }
@@ -37,6 +39,16 @@ Nesting::~Nesting()
     innermost = outer_;
     if (!outer_ || !outer_->recursive_)
         unwinding = false;
+}
+
+unsigned nesting_refusals()
+{
+    return refusals;
+}
+
+void say_nested_too_deeply()
+{
+    message_printf("%%Nested too deeply");
 }
 
 } // namespace vexel

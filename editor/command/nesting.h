@@ -25,4 +25,8 @@ private:
     bool refused_;
 };
 
+// How many levels have ever been refused, and the message that goes with a refusal.
+unsigned nesting_refusals();
+void say_nested_too_deeply();
+
 } // namespace vexel

@@ -3,6 +3,7 @@
 #include "editor/command/bindings.h"
 #include "editor/command/guards.h"
 #include "editor/command/main_loop.h"
+#include "editor/command/nesting.h"
 #include "editor/command/prompt.h"
 #include "editor/files/buffer_names.h"
 #include "editor/files/text_file.h"
@@ -194,6 +195,7 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
 
     const BufferHandle handle(buffer);
     const unsigned this_read = ++buffer.reads_begun;
+    const unsigned refusals = nesting_refusals();
     run_read_hook(buffer);
     if (!handle.get())
         return FALSE;
@@ -207,6 +209,8 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
     const Status status = fill_buffer(buffer, name);
     if (status != TRUE)
         protect_if_file_exists(buffer, name);
+    else if (nesting_refusals() != refusals) // the summary must not hide a hook without end
+        say_nested_too_deeply();
     buffer.saved_dot = {buffer.first_line(), 0};
     rewind_windows_on(buffer);
     return status;

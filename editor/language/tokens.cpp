@@ -1,5 +1,6 @@
 #include "editor/language/tokens.h"
 
+#include "editor/command/nesting.h"
 #include "editor/command/prompt.h"
 #include "editor/language/functions.h"
 #include "editor/language/values.h"
@@ -137,7 +138,7 @@ std::string evaluate_token(std::string_view token)
         too_deep = false;
     if (evaluation_depth == MAX_EVALUATION_DEPTH) {
         too_deep = true;
-        message_printf("%%Nested too deeply");
+        say_nested_too_deeply();
     }
     if (too_deep)
         return ERROR_VALUE;

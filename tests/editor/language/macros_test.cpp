@@ -134,6 +134,16 @@ TEST(Macros, AWrapHookMayRunItselfOrTakeAwayTheWindowAndTheBuffer)
     check(setup + "0 newline\n!endm", {{"itself", "abc|\n", " ", "abc |\n", "%Nested too deeply"}});
 }
 
+TEST(Macros, AReadHookWithoutEndIsReportedAfterTheRead)
+{
+    Editor editor("");
+    editor.host.files["file"] = "text\n";
+    editor.run("1 store-macro\nread-file file\n!endm\nbind-to-key execute-macro-1 M-FNR");
+    editor.press("^X^Rfile^M");
+    EXPECT_EQ(editor.text(), "|text\n");
+    EXPECT_EQ(editor.message(), "%Nested too deeply");
+}
+
 TEST(CommandFile, LeavesNoBufferUnlessItFails)
 {
     Editor editor("|\n");

@@ -32,6 +32,22 @@ TEST(Search, FoldsAsciiLettersUnlessExact)
     });
 }
 
+// Long lines are looked through in groups of places, and the last group overlaps the one before.
+TEST(Search, FindsAWordAtAnyPlaceInALineOfAnyLength)
+{
+    Editor editor("");
+    for (int length = 0; length < 50; ++length) {
+        for (int before = 0; before <= length; ++before) {
+            const std::string start = std::string(before, 'w') + "WorD";
+            const std::string rest = std::string(length - before, 'd') + '\n';
+            editor.set_text("|" + start + rest);
+            ASSERT_EQ(editor.run("search-forward word"), vexel::TRUE) << start << rest;
+            ASSERT_EQ(editor.text(), start + '|' + rest);
+            ASSERT_EQ(editor.run("hunt-forward"), vexel::FALSE) << start << rest;
+        }
+    }
+}
+
 TEST(Search, Repeats)
 {
     check({
