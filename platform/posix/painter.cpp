@@ -8,8 +8,10 @@
 namespace platform::posix {
 namespace {
 
-// No PC attribute in use has this value.
+// The terminal's own two colours, either way round. No PC attribute in use has these values.
+constexpr Attribute PLAIN = 0xFE;
 constexpr Attribute REVERSED = 0xFF;
+constexpr Cell UNUSED{' ', PLAIN};
 
 // The PC counts its colours with blue in the low bit, terminals with red.
 constexpr std::string_view TERMINAL_COLOURS = "04261537";
@@ -17,13 +19,13 @@ constexpr std::string_view TERMINAL_COLOURS = "04261537";
 Cell as_shown(Cell cell, bool monochrome)
 {
     if (monochrome)
-        cell.attribute = cell.attribute == BLACK_ON_WHITE ? REVERSED : WHITE_ON_BLACK;
+        cell.attribute = cell.attribute == BLACK_ON_WHITE ? REVERSED : PLAIN;
     return cell;
 }
 
-int length_without_blanks(std::span<const Cell> row)
+int length_without(Cell filler, std::span<const Cell> row)
 {
-    while (!row.empty() && row.back() == Cell{})
+    while (!row.empty() && row.back() == filler)
         row = row.first(row.size() - 1);
     return static_cast<int>(row.size());
 }
@@ -43,9 +45,9 @@ std::string Painter::paint(const Picture& picture, Size terminal)
 {
     if (terminal != size_ || shown_.empty()) {
         size_ = terminal;
-        shown_.assign(static_cast<std::size_t>(size_.rows) * size_.columns, {});
+        shown_.assign(static_cast<std::size_t>(size_.rows) * size_.columns, UNUSED);
         output_ = "\x1B[m\x1B[H\x1B[2J";
-        attribute_ = WHITE_ON_BLACK;
+        attribute_ = PLAIN;
         cursor_ = Place{0, 0};
     }
     const Place cursor = lay_out(picture);
@@ -60,7 +62,7 @@ std::string Painter::paint(const Picture& picture, Size terminal)
 // room that is left, and the view over them follows the cursor. Returns the cursor's place.
 Painter::Place Painter::lay_out(const Picture& picture)
 {
-    wanted_.assign(shown_.size(), {});
+    wanted_.assign(shown_.size(), UNUSED);
     if (picture.rows.empty())
         return {0, 0};
 
@@ -74,7 +76,7 @@ Painter::Place Painter::lay_out(const Picture& picture)
     const bool in_message = picture.cursor_row >= text_rows;
     const std::span<const Cell> message = picture.rows.back();
     const int last_column =
-        std::max({length_without_blanks(message) - 1, in_message ? picture.cursor_column : 0, 0});
+        std::max({length_without(Cell{}, message) - 1, in_message ? picture.cursor_column : 0, 0});
     const int folds = last_column / size_.columns + 1;
     const int message_rows = std::min(folds, size_.rows);
     const int room = std::min(text_rows, size_.rows - message_rows);
@@ -105,7 +107,7 @@ void Painter::paint_row(int row)
 {
     const std::span<const Cell> wanted = row_of(wanted_, row);
     const std::span<const Cell> shown = row_of(shown_, row);
-    const int length = length_without_blanks(wanted);
+    const int length = length_without(UNUSED, wanted);
 
     for (int column = 0; column < size_.columns; ++column) {
         if (wanted[column] == shown[column])
@@ -131,13 +133,12 @@ void Painter::move_to(Place place)
     cursor_ = place;
 }
 
-// White on black is the PC's plain text, and so is shown as the terminal's own plain text.
 void Painter::use(Attribute attribute)
 {
     if (attribute == attribute_)
         return;
     attribute_ = attribute;
-    if (attribute == WHITE_ON_BLACK) {
+    if (attribute == PLAIN) {
         output_ += "\x1B[m";
     } else if (attribute == REVERSED) {
         output_ += "\x1B[0;7m";

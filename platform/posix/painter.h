@@ -37,7 +37,7 @@ private:
     std::vector<Cell> wanted_;
     std::vector<Cell> shown_;
     std::optional<Place> cursor_;
-    Attribute attribute_ = WHITE_ON_BLACK;
+    Attribute attribute_ = 0;
     std::string output_;
 };
 

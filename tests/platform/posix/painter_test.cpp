@@ -97,7 +97,8 @@ TEST(Painter, SendsOnlyWhatChanged)
     painter.paint(picture_of({"one", "two", ""}, 1, 3), STANDARD_SIZE);
     EXPECT_EQ(painter.paint(picture_of({"one", "two", ""}, 1, 3), STANDARD_SIZE), "");
     EXPECT_EQ(painter.paint(picture_of({"one", "two\x1B", ""}, 1, 4), STANDARD_SIZE), "←");
-    EXPECT_EQ(painter.paint(picture_of({"one", "t", ""}, 1, 1), STANDARD_SIZE), "\x1B[2;2H\x1B[K");
+    EXPECT_EQ(painter.paint(picture_of({"one", "t", ""}, 1, 1), STANDARD_SIZE),
+              "\x1B[2;2H\x1B[m\x1B[K");
 
     painter.forget();
     EXPECT_THAT(painter.paint(picture_of({"one", "t", ""}), STANDARD_SIZE), HasSubstr("one"));
@@ -128,7 +129,8 @@ TEST(Painter, TranslatesThePcsColoursOrDropsThem)
     Picture picture{{{{'a', 0x07}, {'b', 0x70}, {'c', 0x14}, {'d', 0x36}, {'e', 0x52}}}};
     Screen screen({1, 5});
     screen.paint(picture);
-    EXPECT_THAT(screen.renditions[0], ElementsAre("", "0;30;47", "0;31;44", "0;33;46", "0;32;45"));
+    EXPECT_THAT(screen.renditions[0],
+                ElementsAre("0;37;40", "0;30;47", "0;31;44", "0;33;46", "0;32;45"));
 
     picture.monochrome = true;
     screen.paint(picture);

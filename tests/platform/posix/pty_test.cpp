@@ -32,7 +32,7 @@ protected:
 TEST_F(OnAPty, AnUnknownSizeIsTakenFor80By25)
 {
     Pty pty(sandbox, "new");
-    ASSERT_TRUE(pty.receives(cursor_to(25, 1) + "[New"));
+    ASSERT_TRUE(pty.receives(cursor_to(25, 1) + "\x1B[0;37;40m[New"));
     EXPECT_TRUE(pty.receives(cursor_to(24, 1)));
 }
 
