@@ -49,7 +49,7 @@ fuzz:
 	$(call build_in,build/fuzz,-DCMAKE_CXX_COMPILER=clang++ -DVEXEL_FUZZ=ON,editor_fuzzer)
 	mkdir -p build/fuzz/corpus
 	cd build/fuzz && tests/fuzz/editor_fuzzer -fork=$(JOBS) -ignore_timeouts=0 -ignore_ooms=0 \
-		-entropic=0 -print_funcs=0 -timeout=20 -max_len=1024 -max_total_time=$(FUZZ_SECONDS) corpus $(CURDIR)/tests/fuzz/seeds
+		-entropic=0 -timeout=20 -max_len=1024 -max_total_time=$(FUZZ_SECONDS) corpus $(CURDIR)/tests/fuzz/seeds
 
 bench: vexel
 	$(REQUIRE) python3 vim
