@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/console/text.h"
+#include "platform/posix/descriptor.h"
 
 #include <unistd.h>
 
@@ -68,14 +69,8 @@ void Writer::write_host_text(std::string_view bytes)
 
 void Writer::flush()
 {
-    std::string_view rest = pending_;
-    while (!rest.empty() && error_ == 0) {
-        const ssize_t count = ::write(descriptor_, rest.data(), rest.size());
-        if (count >= 0)
-            rest.remove_prefix(count);
-        else if (errno != EINTR)
-            error_ = errno;
-    }
+    if (error_ == 0 && !platform::posix::write_all(descriptor_, pending_))
+        error_ = errno;
     pending_.clear();
 }
 
@@ -115,14 +110,10 @@ void Reader::refill()
         prompts_->flush();
 
     buffer_.resize(BUFFER_SIZE);
-    ssize_t count = 0;
-    do {
-        count = ::read(descriptor_, buffer_.data(), buffer_.size());
-    } while (count < 0 && errno == EINTR);
-
-    failed_ = count < 0;
-    ended_ = count <= 0;
-    buffer_.resize(ended_ ? 0 : count);
+    const std::optional<std::size_t> count = platform::posix::read_some(descriptor_, buffer_);
+    buffer_.resize(count.value_or(0));
+    failed_ = !count;
+    ended_ = buffer_.empty();
     position_ = 0;
     if (is_terminal_)
         buffer_ = as_typed_on_pc(buffer_);

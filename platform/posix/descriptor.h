@@ -20,12 +20,13 @@ inline std::optional<std::size_t> read_some(int descriptor, std::span<char> into
     }
 }
 
+// After a failure errno says why.
 inline bool write_all(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        if (const ssize_t count = ::write(descriptor, bytes.data(), bytes.size()); count > 0)
+        if (const ssize_t count = ::write(descriptor, bytes.data(), bytes.size()); count >= 0)
             bytes.remove_prefix(count);
-        else if (count == 0 || errno != EINTR)
+        else if (errno != EINTR)
             return false;
     }
     return true;
