@@ -1,8 +1,6 @@
 #include "editor/command/command_names.h"
 
-#include "editor/command/bindings.h"
 #include "editor/command/help.h"
-#include "editor/command/keyboard.h"
 #include "editor/command/main_loop.h"
 #include "editor/edit/deletion.h"
 #include "editor/edit/fences.h"
@@ -18,6 +16,8 @@
 #include "editor/files/reading.h"
 #include "editor/files/shell.h"
 #include "editor/files/writing.h"
+#include "editor/input/bindings.h"
+#include "editor/input/keyboard.h"
 #include "editor/language/command_line.h"
 #include "editor/language/macros.h"
 #include "editor/language/variables.h"
@@ -25,10 +25,10 @@
 #include "editor/search/replace.h"
 #include "editor/search/search.h"
 #include "editor/text/buffer.h"
-#include "editor/text/buffer_list.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/window.h"
-#include "editor/text/window_commands.h"
+#include "editor/windows/buffer_list.h"
+#include "editor/windows/window_commands.h"
 
 #include <algorithm>
 #include <array>

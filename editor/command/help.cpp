@@ -1,16 +1,16 @@
 #include "editor/command/help.h"
 
-#include "editor/command/bindings.h"
 #include "editor/command/command_names.h"
-#include "editor/command/file_search.h"
-#include "editor/command/key_names.h"
-#include "editor/command/prompt.h"
+#include "editor/files/file_search.h"
 #include "editor/files/reading.h"
+#include "editor/input/bindings.h"
+#include "editor/input/key_names.h"
+#include "editor/input/prompt.h"
 #include "editor/screen/message_line.h"
 #include "editor/text/buffer.h"
 #include "editor/text/line.h"
 #include "editor/text/window.h"
-#include "editor/text/window_commands.h"
+#include "editor/windows/window_commands.h"
 
 namespace vexel {
 namespace {

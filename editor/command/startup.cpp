@@ -1,10 +1,10 @@
 #include "editor/command/startup.h"
 
-#include "editor/command/bindings.h"
-#include "editor/command/file_search.h"
 #include "editor/edit/motion.h"
 #include "editor/files/buffer_names.h"
 #include "editor/files/cipher.h"
+#include "editor/files/file_search.h"
+#include "editor/input/bindings.h"
 #include "editor/language/macros.h"
 #include "editor/language/values.h"
 #include "editor/scope.h"
@@ -13,9 +13,9 @@
 #include "editor/screen/screen_driver.h"
 #include "editor/search/search.h"
 #include "editor/text/buffer.h"
-#include "editor/text/buffer_list.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"
+#include "editor/windows/buffer_list.h"
 #include "platform/dos.h"
 
 #include <algorithm>

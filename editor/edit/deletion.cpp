@@ -1,8 +1,8 @@
 #include "editor/edit/deletion.h"
 
-#include "editor/command/guards.h"
 #include "editor/edit/motion.h"
 #include "editor/screen/message_line.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"

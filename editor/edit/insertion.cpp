@@ -1,15 +1,15 @@
 #include "editor/edit/insertion.h"
 
-#include "editor/command/guards.h"
-#include "editor/command/keyboard.h"
 #include "editor/command/main_loop.h"
-#include "editor/command/prompt.h"
 #include "editor/edit/deletion.h"
 #include "editor/edit/fences.h"
 #include "editor/edit/motion.h"
 #include "editor/files/writing.h"
+#include "editor/input/keyboard.h"
+#include "editor/input/prompt.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/position.h"
 

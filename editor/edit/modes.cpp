@@ -1,7 +1,7 @@
 #include "editor/edit/modes.h"
 
 #include "editor/characters.h"
-#include "editor/command/prompt.h"
+#include "editor/input/prompt.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"
 #include "editor/text/window.h"

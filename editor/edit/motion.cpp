@@ -1,6 +1,6 @@
 #include "editor/edit/motion.h"
 
-#include "editor/command/prompt.h"
+#include "editor/input/prompt.h"
 #include "editor/language/values.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"

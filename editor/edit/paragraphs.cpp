@@ -1,9 +1,9 @@
 #include "editor/edit/paragraphs.h"
 
-#include "editor/command/guards.h"
 #include "editor/edit/motion.h"
 #include "editor/edit/words.h"
 #include "editor/screen/message_line.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"

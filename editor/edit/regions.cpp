@@ -1,7 +1,7 @@
 #include "editor/edit/regions.h"
 
-#include "editor/command/guards.h"
 #include "editor/screen/message_line.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"

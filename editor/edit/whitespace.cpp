@@ -1,8 +1,8 @@
 #include "editor/edit/whitespace.h"
 
-#include "editor/command/guards.h"
 #include "editor/edit/motion.h"
 #include "editor/scope.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/position.h"
 

@@ -1,7 +1,7 @@
 #include "editor/edit/words.h"
 
-#include "editor/command/guards.h"
 #include "editor/edit/motion.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"

@@ -1,7 +1,7 @@
 #include "editor/files/cipher.h"
 
 #include "editor/characters.h"
-#include "editor/command/prompt.h"
+#include "editor/input/prompt.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"

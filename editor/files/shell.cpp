@@ -1,14 +1,14 @@
 #include "editor/files/shell.h"
 
-#include "editor/command/guards.h"
-#include "editor/command/keyboard.h"
-#include "editor/command/prompt.h"
 #include "editor/files/reading.h"
 #include "editor/files/writing.h"
+#include "editor/input/keyboard.h"
+#include "editor/input/prompt.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/window.h"
-#include "editor/text/window_commands.h"
+#include "editor/windows/window_commands.h"
 #include "platform/dos.h"
 
 #include <array>

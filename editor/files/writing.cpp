@@ -1,9 +1,9 @@
 #include "editor/files/writing.h"
 
-#include "editor/command/guards.h"
-#include "editor/command/prompt.h"
 #include "editor/files/text_file.h"
+#include "editor/input/prompt.h"
 #include "editor/screen/message_line.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/window.h"
 
 namespace vexel {

@@ -1,8 +1,8 @@
 #include "editor/language/command_line.h"
 
 #include "editor/command/command_names.h"
-#include "editor/command/nesting.h"
-#include "editor/command/prompt.h"
+#include "editor/input/nesting.h"
+#include "editor/input/prompt.h"
 #include "editor/language/tokens.h"
 #include "editor/language/values.h"
 #include "editor/scope.h"

@@ -1,9 +1,9 @@
 #include "editor/language/functions.h"
 
-#include "editor/command/bindings.h"
 #include "editor/command/command_names.h"
-#include "editor/command/key_names.h"
-#include "editor/command/keyboard.h"
+#include "editor/input/bindings.h"
+#include "editor/input/key_names.h"
+#include "editor/input/keyboard.h"
 #include "editor/language/tokens.h"
 #include "editor/language/values.h"
 #include "editor/scope.h"

@@ -1,12 +1,12 @@
 #include "editor/language/macros.h"
 
-#include "editor/command/file_search.h"
-#include "editor/command/guards.h"
-#include "editor/command/prompt.h"
 #include "editor/files/buffer_names.h"
+#include "editor/files/file_search.h"
 #include "editor/files/reading.h"
+#include "editor/input/prompt.h"
 #include "editor/language/script.h"
 #include "editor/screen/message_line.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/buffer.h"
 
 namespace vexel {

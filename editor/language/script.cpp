@@ -1,6 +1,6 @@
 #include "editor/language/script.h"
 
-#include "editor/command/nesting.h"
+#include "editor/input/nesting.h"
 #include "editor/language/command_line.h"
 #include "editor/language/tokens.h"
 #include "editor/language/trace.h"

@@ -1,7 +1,7 @@
 #include "editor/language/tokens.h"
 
-#include "editor/command/nesting.h"
-#include "editor/command/prompt.h"
+#include "editor/input/nesting.h"
+#include "editor/input/prompt.h"
 #include "editor/language/functions.h"
 #include "editor/language/values.h"
 #include "editor/language/variables.h"

@@ -1,6 +1,6 @@
 #include "editor/language/variables.h"
 
-#include "editor/command/prompt.h"
+#include "editor/input/prompt.h"
 #include "editor/language/editor_variables.h"
 #include "editor/language/tokens.h"
 #include "editor/language/trace.h"

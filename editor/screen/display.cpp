@@ -1,6 +1,6 @@
 #include "editor/screen/display.h"
 
-#include "editor/command/keyboard.h"
+#include "editor/input/keyboard.h"
 #include "editor/scope.h"
 #include "editor/screen/console.h"
 #include "editor/screen/message_line.h"

@@ -1,10 +1,10 @@
 #include "editor/search/replace.h"
 
-#include "editor/command/guards.h"
-#include "editor/command/keyboard.h"
 #include "editor/edit/motion.h"
+#include "editor/input/keyboard.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
+#include "editor/screen/refusals.h"
 #include "editor/screen/screen_driver.h"
 #include "editor/search/search.h"
 #include "editor/text/editing.h"

@@ -1,7 +1,7 @@
 #include "editor/search/search.h"
 
-#include "editor/command/keyboard.h"
-#include "editor/command/prompt.h"
+#include "editor/input/keyboard.h"
+#include "editor/input/prompt.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/text/heap_text.h"

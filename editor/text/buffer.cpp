@@ -1,7 +1,7 @@
 #include "editor/text/buffer.h"
 
-#include "editor/command/prompt.h"
 #include "editor/files/reading.h"
+#include "editor/input/prompt.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/text/line.h"

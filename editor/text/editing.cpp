@@ -1,6 +1,6 @@
 #include "editor/text/editing.h"
 
-#include "editor/command/guards.h"
+#include "editor/screen/refusals.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/line.h"
 #include "editor/text/position.h"

@@ -1,7 +1,7 @@
 #include "editor/text/kill_text.h"
 
-#include "editor/command/guards.h"
 #include "editor/scope.h"
+#include "editor/screen/refusals.h"
 #include "editor/state.h"
 #include "editor/text/editing.h"
 #include "platform/heap.h"

@@ -1,8 +1,8 @@
-#include "editor/command/prompt.h"
+#include "editor/input/prompt.h"
 
 #include "editor/command/command_names.h"
-#include "editor/command/key_names.h"
-#include "editor/command/keyboard.h"
+#include "editor/input/key_names.h"
+#include "editor/input/keyboard.h"
 #include "editor/language/tokens.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"

@@ -1,4 +1,4 @@
-#include "editor/command/key_names.h"
+#include "editor/input/key_names.h"
 
 namespace vexel {
 

@@ -1,4 +1,4 @@
-#include "editor/command/guards.h"
+#include "editor/screen/refusals.h"
 
 #include "editor/screen/message_line.h"
 #include "editor/screen/screen_driver.h"

@@ -1,6 +1,6 @@
-#include "editor/command/keyboard.h"
+#include "editor/input/keyboard.h"
 
-#include "editor/command/key_names.h"
+#include "editor/input/key_names.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"

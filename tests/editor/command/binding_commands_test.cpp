@@ -1,6 +1,6 @@
-#include "editor/command/bindings.h"
 #include "editor/command/command_names.h"
-#include "editor/command/key_names.h"
+#include "editor/input/bindings.h"
+#include "editor/input/key_names.h"
 #include "tests/support/editor.h"
 
 namespace test {

@@ -1,4 +1,4 @@
-#include "editor/command/file_search.h"
+#include "editor/files/file_search.h"
 
 #include "platform/dos.h"
 

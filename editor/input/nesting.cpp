@@ -1,4 +1,4 @@
-#include "editor/command/nesting.h"
+#include "editor/input/nesting.h"
 
 #include "editor/screen/message_line.h"
 

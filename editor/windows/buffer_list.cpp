@@ -1,10 +1,10 @@
-#include "editor/text/buffer_list.h"
+#include "editor/windows/buffer_list.h"
 
 #include "editor/text/buffer.h"
 #include "editor/text/line.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"
-#include "editor/text/window_commands.h"
+#include "editor/windows/window_commands.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/text/window_commands.h"
+#include "editor/windows/window_commands.h"
 
 #include "editor/edit/motion.h"
 #include "editor/screen/display.h"
