@@ -1,5 +1,6 @@
 #include "editor/command/command_names.h"
 
+#include "editor/command/binding_commands.h"
 #include "editor/command/help.h"
 #include "editor/command/main_loop.h"
 #include "editor/edit/deletion.h"
@@ -21,13 +22,11 @@
 #include "editor/language/command_line.h"
 #include "editor/language/macros.h"
 #include "editor/language/variables.h"
-#include "editor/screen/display.h"
 #include "editor/search/replace.h"
 #include "editor/search/search.h"
-#include "editor/text/buffer.h"
-#include "editor/text/kill_text.h"
-#include "editor/text/window.h"
+#include "editor/windows/buffer_commands.h"
 #include "editor/windows/buffer_list.h"
+#include "editor/windows/screen_size.h"
 #include "editor/windows/window_commands.h"
 
 #include <algorithm>

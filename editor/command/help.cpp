@@ -10,6 +10,7 @@
 #include "editor/text/buffer.h"
 #include "editor/text/line.h"
 #include "editor/text/window.h"
+#include "editor/windows/buffer_commands.h"
 #include "editor/windows/window_commands.h"
 
 namespace vexel {

@@ -1,10 +1,11 @@
 #include "editor/command/main_loop.h"
 
+#include "editor/characters.h"
 #include "editor/edit/insertion.h"
 #include "editor/files/writing.h"
 #include "editor/input/bindings.h"
+#include "editor/input/hooks.h"
 #include "editor/input/keyboard.h"
-#include "editor/input/nesting.h"
 #include "editor/input/prompt.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
@@ -12,7 +13,6 @@
 #include "editor/screen/refusals.h"
 #include "editor/screen/screen_driver.h"
 #include "editor/text/buffer.h"
-#include "editor/text/position.h"
 #include "platform/dos.h"
 
 namespace vexel {
@@ -88,6 +88,8 @@ Keystroke read_keystroke()
     return stroke;
 }
 
+} // namespace
+
 void execute_key(KeyCode key, bool f, int n)
 {
     if (const Command handler = key_to_handler(key)) {
@@ -108,8 +110,6 @@ void execute_key(KeyCode key, bool f, int n)
     previous_command_flags = current_command_flags = 0;
 }
 
-} // namespace
-
 void command_loop()
 {
     for (;;) {
@@ -123,19 +123,6 @@ void command_loop()
         const Keystroke stroke = read_keystroke();
         execute_key(stroke.key, stroke.f, stroke.n);
     }
-}
-
-void run_hook(KeyCode hook_key)
-{
-    const Nesting nesting;
-    if (!nesting.refused())
-        execute_key(hook_key, false, 1);
-}
-
-void wrap_if_past_fill_column()
-{
-    if (in_mode(WRAP) && fill_limit > 0 && display_column(dot()) > fill_limit)
-        run_hook(WRAP_HOOK_KEY);
 }
 
 Status exit_vexel(bool f, int)

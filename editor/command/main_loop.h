@@ -7,11 +7,8 @@ namespace vexel {
 
 [[noreturn]] void command_loop();
 
-// Runs whatever is bound to a hook key. Afterwards any buffer or window may be gone.
-void run_hook(KeyCode hook_key);
-
-// Runs the wrap hook if WRAP mode calls for it.
-void wrap_if_past_fill_column();
+// Runs the command bound to the key. An unbound printable key inserts itself.
+void execute_key(KeyCode key, bool f, int n);
 
 Status exit_vexel(bool f, int n);
 Status quick_exit(bool f, int n);

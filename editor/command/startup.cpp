@@ -1,12 +1,15 @@
 #include "editor/command/startup.h"
 
+#include "editor/command/command_names.h"
+#include "editor/command/default_bindings.h"
 #include "editor/edit/motion.h"
 #include "editor/files/buffer_names.h"
 #include "editor/files/cipher.h"
 #include "editor/files/file_search.h"
 #include "editor/input/bindings.h"
+#include "editor/input/key_names.h"
 #include "editor/language/macros.h"
-#include "editor/language/values.h"
+#include "editor/numbers.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
@@ -15,6 +18,7 @@
 #include "editor/text/buffer.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"
+#include "editor/windows/buffer_commands.h"
 #include "editor/windows/buffer_list.h"
 #include "platform/dos.h"
 
@@ -58,6 +62,12 @@ void init_first_buffer_and_window()
         platform::dos::exit(1);
     window->text_rows = terminal_ops.last_row - 1;
     make_window_current(*window);
+}
+
+void install_default_bindings()
+{
+    for (const auto& [key, command] : DEFAULT_BINDINGS)
+        add_key_binding(key_name_to_code(key), name_to_handler(command));
 }
 
 // A file that is not there is no failure.

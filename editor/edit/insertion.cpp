@@ -1,16 +1,17 @@
 #include "editor/edit/insertion.h"
 
-#include "editor/command/main_loop.h"
 #include "editor/edit/deletion.h"
 #include "editor/edit/fences.h"
 #include "editor/edit/motion.h"
 #include "editor/files/writing.h"
+#include "editor/input/hooks.h"
 #include "editor/input/keyboard.h"
 #include "editor/input/prompt.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
 #include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
+#include "editor/text/kill_text.h"
 #include "editor/text/position.h"
 
 #include <cstdlib>
@@ -94,6 +95,12 @@ void count_towards_autosave()
 
 } // namespace
 
+void wrap_if_past_fill_column()
+{
+    if (in_mode(WRAP) && fill_limit > 0 && display_column(dot()) > fill_limit)
+        run_hook(WRAP_HOOK_KEY);
+}
+
 void insert_typed_character(int count, char character)
 {
     if (in_mode(OVER))
@@ -137,6 +144,19 @@ Status insert_string(bool, int n)
         return string.status;
     for (int copies = std::abs(n); copies > 0; --copies) {
         if (insert_text(string.text) != TRUE)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+Status yank(bool, int n)
+{
+    if (in_view_mode())
+        return refuse_in_view_mode();
+    if (n < 0)
+        return FALSE;
+    for (; n > 0; --n) {
+        if (insert_killed_text() != TRUE)
             return FALSE;
     }
     return TRUE;

@@ -1,7 +1,7 @@
 #include "editor/edit/motion.h"
 
 #include "editor/input/prompt.h"
-#include "editor/language/values.h"
+#include "editor/numbers.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/text/position.h"

@@ -1,9 +1,9 @@
 #include "editor/files/reading.h"
 
-#include "editor/command/main_loop.h"
 #include "editor/files/buffer_names.h"
 #include "editor/files/text_file.h"
 #include "editor/input/bindings.h"
+#include "editor/input/hooks.h"
 #include "editor/input/nesting.h"
 #include "editor/input/prompt.h"
 #include "editor/screen/message_line.h"
@@ -12,6 +12,7 @@
 #include "editor/text/line.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"
+#include "editor/windows/buffer_commands.h"
 #include "platform/dos.h"
 
 namespace vexel {
@@ -201,8 +202,7 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
         return FALSE;
     // What the hook itself read into the buffer must not pass for a part of this file.
     if (buffer.reads_begun != this_read) {
-        buffer.buffer_flags &= ~BUF_CHANGED;
-        discard_buffer_text(buffer);
+        clear_buffer(buffer);
         buffer.file_name = name;
     }
 

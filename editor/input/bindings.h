@@ -12,21 +12,19 @@ struct KEYBINDING {
     Command handler;
 };
 
-void install_default_bindings();
-
 std::span<const KEYBINDING> key_bindings();
 
 // Null for a key that is not bound.
 Command key_to_handler(KeyCode key);
 
-Status bind_to_key(bool f, int n);
-Status unbind_key(bool f, int n);
-Status describe_key(bool f, int n);
+// Takes the place of the key's old binding. False when the table is full.
+bool add_key_binding(KeyCode key, Command handler);
 
-// These do nothing and fail. Binding a key to one of the last three gives the key that role.
+// False for a key that is not bound.
+bool remove_key_binding(KeyCode key);
+void remove_bindings_of(Command handler);
+
+// Does nothing and fails: what a hook key runs until it is given work.
 Status nop(bool f, int n);
-Status meta_prefix(bool f, int n);
-Status ctlx_prefix(bool f, int n);
-Status universal_argument(bool f, int n);
 
 } // namespace vexel

@@ -3,7 +3,7 @@
 #include "editor/command/command_names.h"
 #include "editor/input/key_names.h"
 #include "editor/input/keyboard.h"
-#include "editor/language/tokens.h"
+#include "editor/language/arguments.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/screen/screen_driver.h"
@@ -100,14 +100,12 @@ Command complete(TypedText& name)
 
 Reply prompt_reply(std::string_view prompt, std::size_t size)
 {
-    return prompt_reply_until(prompt, size, NEWLINE_KEY);
+    return read_argument(prompt, size, NEWLINE_KEY);
 }
 
 Reply prompt_reply_until(std::string_view prompt, std::size_t size, KeyCode terminator)
 {
-    if (executing_command_line)
-        return {TRUE, fetch_argument_value(size)};
-    return read_reply_line(prompt, size, terminator);
+    return read_argument(prompt, size, terminator);
 }
 
 Reply read_reply_line(std::string_view prompt, std::size_t size, KeyCode terminator)

@@ -10,6 +10,7 @@
 #include "editor/language/functions.h"
 #include "editor/language/trace.h"
 #include "editor/language/values.h"
+#include "editor/numbers.h"
 #include "editor/scope.h"
 #include "editor/screen/console.h"
 #include "editor/screen/message_line.h"
@@ -20,6 +21,7 @@
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"
+#include "editor/windows/screen_size.h"
 #include "editor/windows/window_commands.h"
 #include "platform/heap.h"
 

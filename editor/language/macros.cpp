@@ -8,6 +8,7 @@
 #include "editor/screen/message_line.h"
 #include "editor/screen/refusals.h"
 #include "editor/text/buffer.h"
+#include "editor/windows/buffer_commands.h"
 
 namespace vexel {
 namespace {

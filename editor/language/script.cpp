@@ -1,6 +1,7 @@
 #include "editor/language/script.h"
 
 #include "editor/input/nesting.h"
+#include "editor/language/arguments.h"
 #include "editor/language/command_line.h"
 #include "editor/language/tokens.h"
 #include "editor/language/trace.h"

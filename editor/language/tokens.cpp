@@ -150,9 +150,4 @@ std::string evaluate_token(std::string_view token)
     return value;
 }
 
-std::string fetch_argument_value(std::size_t size)
-{
-    return evaluate_token(split_token()).substr(0, size - 1);
-}
-
 } // namespace vexel

@@ -30,7 +30,4 @@ std::string split_token();
 
 std::string evaluate_token(std::string_view token);
 
-// The value of the next token, cut to size - 1 characters.
-std::string fetch_argument_value(std::size_t size = STRING_SIZE);
-
 } // namespace vexel

@@ -1,4 +1,4 @@
-// Every value of the command language is a text. These read one as a number or a truth.
+// Every value of the command language is a text. These read and write one as a truth.
 #pragma once
 
 #include "editor/editor_types.h"
@@ -8,16 +8,8 @@ namespace vexel {
 // What stands for a value that cannot be produced.
 constexpr const char* ERROR_VALUE = "ERROR";
 
-// Leading blanks, a sign and digits. Any other text is 0.
-Int16 text_to_int(std::string_view text);
-
 // A text that starts with 'T' is true, one with 'F' false, and any other is true unless it is 0.
 bool text_to_bool(std::string_view text);
-
-inline std::string int_to_text(long long value)
-{
-    return std::to_string(value);
-}
 
 inline std::string bool_to_text(bool value)
 {

@@ -1,10 +1,12 @@
 #include "editor/language/variables.h"
 
 #include "editor/input/prompt.h"
+#include "editor/language/arguments.h"
 #include "editor/language/editor_variables.h"
 #include "editor/language/tokens.h"
 #include "editor/language/trace.h"
 #include "editor/language/values.h"
+#include "editor/numbers.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"

@@ -213,10 +213,4 @@ void update_display(Force force)
     terminal_ops.flush_output();
 }
 
-Status update_screen(bool, int)
-{
-    update_display(Force::yes);
-    return TRUE;
-}
-
 } // namespace vexel

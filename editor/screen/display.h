@@ -17,6 +17,4 @@ void display_close();
 enum class Force : bool { no, yes };
 void update_display(Force force);
 
-Status update_screen(bool f, int n);
-
 } // namespace vexel

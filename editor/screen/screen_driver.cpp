@@ -5,7 +5,7 @@
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"
-#include "editor/windows/window_commands.h"
+#include "editor/windows/screen_size.h"
 #include "platform/dos.h"
 #include "platform/video.h"
 

@@ -1,4 +1,4 @@
-// The list of buffers, and the commands that work on a buffer as a whole.
+// The list of buffers.
 #pragma once
 
 #include "editor/editor_types.h"
@@ -11,15 +11,11 @@ EDITBUFFER* lookup_buffer(std::string_view name);
 // Makes the buffer, with these flags, if there is none. Null without memory.
 EDITBUFFER* lookup_or_make_buffer(std::string_view name, Flags flags = 0);
 
-// Empties the buffer. A changed one that is not invisible asks first.
-Status discard_buffer_text(EDITBUFFER& buffer);
+// Empties the buffer and marks it unchanged.
+void clear_buffer(EDITBUFFER& buffer);
 
-// Refuses a buffer that a window shows.
-Status destroy_buffer(EDITBUFFER& buffer);
-
-// Shows the buffer in the active window, reading its file if that is still to do. The read hook
-// may run, and leave any buffer active.
-void show_buffer_in_window(EDITBUFFER& buffer);
+// No window may show it.
+void release_buffer(EDITBUFFER& buffer);
 
 // Changed and not invisible: leaving would lose the user's work.
 bool has_unsaved_changes(const EDITBUFFER& buffer);
@@ -37,11 +33,5 @@ public:
 private:
     std::uint64_t serial_ = 0;
 };
-
-Status select_buffer(bool f, int n);
-Status next_buffer(bool f, int n);
-Status delete_buffer(bool f, int n);
-Status name_buffer(bool f, int n);
-Status unmark_buffer(bool f, int n);
 
 } // namespace vexel

@@ -1,7 +1,6 @@
 #include "editor/text/kill_text.h"
 
 #include "editor/scope.h"
-#include "editor/screen/refusals.h"
 #include "editor/state.h"
 #include "editor/text/editing.h"
 #include "platform/heap.h"
@@ -72,17 +71,11 @@ std::string_view killed_text_start()
     return kill_first_chunk ? text_of(*kill_first_chunk) : "";
 }
 
-Status yank(bool, int n)
+Status insert_killed_text()
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
-    if (n < 0)
-        return FALSE;
-    for (; n > 0; --n) {
-        for (const KILLCHUNK* chunk = kill_first_chunk; chunk; chunk = chunk->next_chunk) {
-            if (insert_text(text_of(*chunk)) != TRUE)
-                return FALSE;
-        }
+    for (const KILLCHUNK* chunk = kill_first_chunk; chunk; chunk = chunk->next_chunk) {
+        if (insert_text(text_of(*chunk)) != TRUE)
+            return FALSE;
     }
     return TRUE;
 }

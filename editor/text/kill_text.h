@@ -14,6 +14,7 @@ bool killed_text_append(std::string_view text);
 // The start of the kill text, at least as much of it as a value can hold.
 std::string_view killed_text_start();
 
-Status yank(bool f, int n);
+// At dot, as insert_text() does.
+Status insert_killed_text();
 
 } // namespace vexel

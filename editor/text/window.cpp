@@ -1,14 +1,15 @@
 #include "editor/text/window.h"
 
 #include "editor/scope.h"
-#include "editor/screen/message_line.h"
+#include "editor/screen/screen_driver.h"
 #include "editor/text/position.h"
 #include "platform/heap.h"
 
 namespace vexel {
-namespace {
 
 WINDOW* remembered_window = nullptr;
+
+namespace {
 
 const OnReset reset{[] {
     while (window_list_head)
@@ -75,6 +76,11 @@ WINDOW* window_above(const WINDOW* window)
     return nullptr;
 }
 
+WINDOW& bottom_window()
+{
+    return *window_above(nullptr);
+}
+
 WINDOW* window_on(const EDITBUFFER& buffer)
 {
     if (active_window && active_window->window_buffer == &buffer)
@@ -84,6 +90,18 @@ WINDOW* window_on(const EDITBUFFER& buffer)
             return &window;
     }
     return nullptr;
+}
+
+void set_rows(WINDOW& window, int top_row, int text_rows)
+{
+    window.top_row = top_row;
+    window.text_rows = text_rows;
+    window.update_flags |= UPD_EVERY_ROW | UPD_MODE_LINE;
+}
+
+void fill_to_message_line(WINDOW& window)
+{
+    set_rows(window, window.top_row, terminal_ops.last_row - window.top_row - 1);
 }
 
 void make_window_current(WINDOW& window)
@@ -141,20 +159,6 @@ bool dot_is_visible(const WINDOW& window)
 long long window_dot_row()
 {
     return 1 + lines_between(active_window->top_line, dot().line);
-}
-
-Status save_window(bool, int)
-{
-    remembered_window = active_window;
-    return TRUE;
-}
-
-Status restore_window(bool, int)
-{
-    if (!remembered_window)
-        return fail("[No such window exists]");
-    make_window_current(*remembered_window);
-    return TRUE;
 }
 
 } // namespace vexel

@@ -5,6 +5,9 @@
 
 namespace vexel {
 
+// What save-window remembers; null again once that window is released.
+extern WINDOW* remembered_window;
+
 // A window on the buffer in the global colours, linked in front of `successor` (last when that
 // is null). The caller gives it its rows. Null without memory.
 WINDOW* make_window(EDITBUFFER& buffer, WINDOW* successor);
@@ -14,9 +17,14 @@ void release_window(WINDOW& window);
 
 // Null for the top window. Above null is the bottom window.
 WINDOW* window_above(const WINDOW* window);
+WINDOW& bottom_window();
 
 // The active window if it shows the buffer, else the first that does, else null.
 WINDOW* window_on(const EDITBUFFER& buffer);
+
+// The caller sees to it that the windows still tile the screen.
+void set_rows(WINDOW& window, int top_row, int text_rows);
+void fill_to_message_line(WINDOW& window);
 
 void make_window_current(WINDOW& window);
 
@@ -34,8 +42,5 @@ bool dot_is_visible(const WINDOW& window);
 
 // Counted from 1 at the active window's top line.
 long long window_dot_row();
-
-Status save_window(bool f, int n);
-Status restore_window(bool f, int n);
 
 } // namespace vexel

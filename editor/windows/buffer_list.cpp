@@ -46,8 +46,7 @@ std::string row_for(const EDITBUFFER& buffer)
 
 bool build_buffer_list(EDITBUFFER& list, bool include_invisible)
 {
-    list.buffer_flags &= ~BUF_CHANGED;
-    discard_buffer_text(list);
+    clear_buffer(list);
     list.file_name.clear();
 
     const auto append = [&](std::string_view row) {

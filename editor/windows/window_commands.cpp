@@ -3,35 +3,15 @@
 #include "editor/edit/motion.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
-#include "editor/screen/screen_driver.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"
 
 namespace vexel {
 namespace {
 
-constexpr Flags UPD_WHOLE_WINDOW = UPD_EVERY_ROW | UPD_MODE_LINE;
-
 bool only_one_window()
 {
     return window_list_head->next_window == nullptr;
-}
-
-WINDOW& bottom_window()
-{
-    return *window_above(nullptr);
-}
-
-void set_rows(WINDOW& window, int top_row, int text_rows)
-{
-    window.top_row = top_row;
-    window.text_rows = text_rows;
-    window.update_flags |= UPD_WHOLE_WINDOW;
-}
-
-void fill_to_message_line(WINDOW& window)
-{
-    set_rows(window, window.top_row, terminal_ops.last_row - window.top_row - 1);
 }
 
 // Forward for a positive count.
@@ -90,6 +70,12 @@ Status clear_and_redraw(bool f, int)
     return TRUE;
 }
 
+Status update_screen(bool, int)
+{
+    update_display(Force::yes);
+    return TRUE;
+}
+
 Status next_window(bool f, int n)
 {
     if (f)
@@ -105,6 +91,20 @@ Status previous_window(bool f, int n)
         return select_window_number(-n);
     WINDOW* above = window_above(active_window);
     make_window_current(above ? *above : bottom_window());
+    return TRUE;
+}
+
+Status save_window(bool, int)
+{
+    remembered_window = active_window;
+    return TRUE;
+}
+
+Status restore_window(bool, int)
+{
+    if (!remembered_window)
+        return fail("[No such window exists]");
+    make_window_current(*remembered_window);
     return TRUE;
 }
 
@@ -217,47 +217,6 @@ Status resize_window(bool f, int n)
     if (!f || n == active_window->text_rows)
         return TRUE;
     return grow_window(true, n - active_window->text_rows);
-}
-
-Status change_screen_size(bool f, int n)
-{
-    const int most_rows = terminal_ops.max_last_row + 1;
-    const int rows = f ? n : most_rows;
-    if (rows < MIN_ROWS || rows > most_rows)
-        return fail("%%Screen size out of range");
-    if (rows - 1 == terminal_ops.last_row)
-        return TRUE;
-
-    terminal_ops.last_row = rows - 1;
-    screen_needs_redraw = true;
-    if (!window_list_head)
-        return TRUE;
-
-    const auto loses_all_text = [&](const WINDOW& window) { return window.top_row >= rows - 2; };
-    if (loses_all_text(*active_window))
-        make_window_current(*window_list_head);
-    WINDOW* bottom = &bottom_window();
-    while (loses_all_text(*bottom))
-        bottom = window_above(bottom);
-    while (bottom->next_window) // downwards, so that a buffer keeps its lowest window's dot
-        release_window(*bottom->next_window);
-    fill_to_message_line(*bottom);
-    return TRUE;
-}
-
-Status change_screen_width(bool f, int n)
-{
-    const int columns = f ? n : terminal_ops.max_columns;
-    if (columns < MIN_COLUMNS || columns > terminal_ops.max_columns)
-        return fail("%%Screen width out of range");
-
-    terminal_ops.columns = columns;
-    terminal_ops.shift_margin = columns / 10;
-    terminal_ops.shift_step = columns - 2 * terminal_ops.shift_margin;
-    for (WINDOW& window : all_windows())
-        window.update_flags |= UPD_WHOLE_WINDOW;
-    screen_needs_redraw = true;
-    return TRUE;
 }
 
 } // namespace vexel

@@ -1,4 +1,4 @@
-// Choosing, scrolling, splitting and sizing windows, and sizing the screen that they tile.
+// Choosing, scrolling, splitting and sizing windows.
 #pragma once
 
 #include "editor/editor_types.h"
@@ -7,9 +7,12 @@ namespace vexel {
 
 Status redraw_display(bool f, int n);
 Status clear_and_redraw(bool f, int n);
+Status update_screen(bool f, int n);
 
 Status next_window(bool f, int n);
 Status previous_window(bool f, int n);
+Status save_window(bool f, int n);
+Status restore_window(bool f, int n);
 
 Status move_window_up(bool f, int n);
 Status move_window_down(bool f, int n);
@@ -26,9 +29,5 @@ WINDOW* pop_up_second_window();
 Status grow_window(bool f, int n);
 Status shrink_window(bool f, int n);
 Status resize_window(bool f, int n);
-
-// These two also work before there is any window.
-Status change_screen_size(bool f, int n);
-Status change_screen_width(bool f, int n);
 
 } // namespace vexel

@@ -2,6 +2,7 @@
 
 #include "editor/command/main_loop.h"
 #include "editor/command/startup.h"
+#include "editor/language/arguments.h"
 #include "editor/language/script.h"
 #include "editor/language/tokens.h"
 #include "editor/scope.h"
@@ -52,8 +53,7 @@ std::string key_bytes(std::string_view keys)
 void fill(EDITBUFFER& buffer, std::string_view text)
 {
     const ScopedValue unhindered(platform::heap::allocation_gate, nullptr);
-    buffer.buffer_flags &= ~BUF_CHANGED;
-    discard_buffer_text(buffer);
+    clear_buffer(buffer);
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find('\n'));
         ASSERT_TRUE(add_line_before(buffer.header_line, line));

@@ -1,0 +1,15 @@
+#include "editor/input/hooks.h"
+
+#include "editor/command/main_loop.h"
+#include "editor/input/nesting.h"
+
+namespace vexel {
+
+void run_hook(KeyCode hook_key)
+{
+    const Nesting nesting;
+    if (!nesting.refused())
+        execute_key(hook_key, false, 1);
+}
+
+} // namespace vexel
