@@ -148,7 +148,7 @@ void release(void* memory, std::size_t size)
     give_back(memory, size);
 }
 
-std::size_t bytes_in_use()
+std::size_t memory_in_use()
 {
     return in_use;
 }

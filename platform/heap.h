@@ -14,7 +14,7 @@ void* allocate(std::size_t size);
 // `size` is what was asked of allocate().
 void release(void* memory, std::size_t size);
 
-std::size_t bytes_in_use();
+std::size_t memory_in_use();
 
 // While set, it is asked before every allocation, and a "no" makes that one fail.
 extern std::function<bool(std::size_t size)> allocation_gate;

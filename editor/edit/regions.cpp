@@ -13,7 +13,7 @@ namespace {
 
 struct TEXTSPAN {
     Position start;
-    long long size; // each line end counts one
+    long long span_size; // each line end counts one
 };
 
 TEXTSPAN span_between(Position start, Position end)
@@ -54,7 +54,7 @@ Status change_region_case(char (*convert)(char))
 
     mark_buffer_changed(UPD_EVERY_ROW);
     Position at = region->start;
-    for (long long left = region->size; left > 0; --left, step_forward(at)) {
+    for (long long left = region->span_size; left > 0; --left, step_forward(at)) {
         if (!at_line_end(at))
             at.line->line_text()[at.offset] = convert(char_at(at));
     }
@@ -72,7 +72,7 @@ Status kill_region(bool, int)
         return FALSE;
     begin_kill();
     move_dot(region->start);
-    return delete_text_at_dot(region->size, Save::yes);
+    return delete_text_at_dot(region->span_size, Save::yes);
 }
 
 Status copy_region(bool, int)
@@ -81,7 +81,7 @@ Status copy_region(bool, int)
     if (!region)
         return FALSE;
     begin_kill();
-    if (!for_each_piece(region->start, region->size, killed_text_append))
+    if (!for_each_piece(region->start, region->span_size, killed_text_append))
         return FALSE;
     message_printf("[region copied]");
     return TRUE;
@@ -106,7 +106,7 @@ Status count_words(bool, int)
     long long words = 0;
     long long lines = 1;
     bool in_word = false;
-    for_each_piece(region->start, region->size, [&](std::string_view piece) {
+    for_each_piece(region->start, region->span_size, [&](std::string_view piece) {
         for (const char c : piece) {
             words += is_word_char(c) && !in_word;
             lines += c == '\n';
@@ -114,8 +114,8 @@ Status count_words(bool, int)
         }
         return true;
     });
-    message_printf("Words %D Chars %D Lines %d Avg chars/word %f", words, region->size, lines,
-                   words == 0 ? 0 : 100 * region->size / words);
+    message_printf("Words %D Chars %D Lines %d Avg chars/word %f", words, region->span_size, lines,
+                   words == 0 ? 0 : 100 * region->span_size / words);
     return TRUE;
 }
 

@@ -16,7 +16,12 @@ constexpr std::uint32_t MIXING_CONSTANT = 0x15A3'C96D;
 constexpr std::uint32_t COUNTER_LIMIT = 2731;
 
 constexpr std::uint32_t FIRST_PRINTABLE = ' ';
-constexpr std::uint32_t PRINTABLES = 95;
+constexpr int PRINTABLES = 95;
+
+int reduce_mod_printable(int value)
+{
+    return (value % PRINTABLES + PRINTABLES) % PRINTABLES;
+}
 
 Status ask_for_key(EDITBUFFER& buffer)
 {
@@ -38,15 +43,16 @@ void Cipher::apply_cipher(std::span<char> text)
         if (before < FIRST_PRINTABLE || before >= FIRST_PRINTABLE + PRINTABLES)
             continue;
 
-        running_key_ &= STATE_MASK;
-        if (running_key_ & TESTED_BIT)
-            running_key_ ^= MIXING_CONSTANT;
+        crypt_running_key_ &= STATE_MASK;
+        if (crypt_running_key_ & TESTED_BIT)
+            crypt_running_key_ ^= MIXING_CONSTANT;
         const std::uint32_t after =
-            FIRST_PRINTABLE + (running_key_ + PRINTABLES - (before - FIRST_PRINTABLE)) % PRINTABLES;
+            FIRST_PRINTABLE +
+            reduce_mod_printable(static_cast<int>(crypt_running_key_ - (before - FIRST_PRINTABLE)));
 
         // Only the sum of the two enters the state, so deciphering takes the same steps.
-        step_counter_ = (step_counter_ + 1) % COUNTER_LIMIT;
-        running_key_ = 2 * running_key_ + after + before + step_counter_;
+        crypt_step_counter_ = (crypt_step_counter_ + 1) % COUNTER_LIMIT;
+        crypt_running_key_ = 2 * crypt_running_key_ + after + before + crypt_step_counter_;
         c = static_cast<char>(after);
     }
 }

@@ -15,8 +15,8 @@ public:
     void apply_cipher(std::span<char> text);
 
 private:
-    std::uint32_t running_key_ = 0;
-    std::uint32_t step_counter_ = 0;
+    std::uint32_t crypt_running_key_ = 0;
+    std::uint32_t crypt_step_counter_ = 0;
 };
 
 // The form in which a buffer keeps a key.

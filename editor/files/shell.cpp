@@ -112,12 +112,12 @@ Status pipe_command(bool, int)
     const dos::PrivateDirectory directory(dos::environment("TMP").value_or(""));
     if (!directory.exists())
         return FALSE;
-    const std::string output = directory.file(PIPE_BUFFER);
-    run(line.text, {.input = {}, .output = output});
+    const std::string pipe_file_name = directory.file(PIPE_BUFFER);
+    run(line.text, {.input = {}, .output = pipe_file_name});
 
-    if (!has_contents(output).has_value() || split_current_window(false, 1) != TRUE)
+    if (!has_contents(pipe_file_name).has_value() || split_current_window(false, 1) != TRUE)
         return FALSE;
-    return view_file_buffer(output).status;
+    return view_file_buffer(pipe_file_name).status;
 }
 
 Status filter_buffer(bool, int)

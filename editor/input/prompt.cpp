@@ -21,7 +21,7 @@ constexpr KeyCode RETURN_KEY = char_to_key_code('\r');
 constexpr KeyCode NEWLINE_KEY = char_to_key_code('\n');
 constexpr int DELETE = 0x7F;
 constexpr int ERASE_ALL = 0x15; // ^U
-constexpr int QUOTE = 0x11;     // ^Q
+constexpr int quote_key = 0x11; // ^Q
 
 const OnReset reset{restore(echo_input)};
 
@@ -122,8 +122,8 @@ Reply read_reply_line(std::string_view prompt, std::size_t size, KeyCode termina
         if (is_abort_character(character))
             return {abort_command(false, 0), {}};
         if (!reply.erase_by(character))
-            reply.add(
-                static_cast<char>(character == QUOTE ? key_code_to_char(read_key()) : character));
+            reply.add(static_cast<char>(character == quote_key ? key_code_to_char(read_key())
+                                                               : character));
     }
     show_message("");
     return {status_of(!reply.text().empty()), reply.text()};

@@ -175,6 +175,11 @@ Status replace_character_at_dot(Value value)
     return status == TRUE ? backward_character(false, 1) : status;
 }
 
+std::string current_line_text()
+{
+    return text_of(dot().line->text());
+}
+
 // The old text is killed. Dot ends on the last line of the new text.
 Status replace_current_line_text(Value value)
 {
@@ -225,14 +230,14 @@ constexpr EditorVariable EDITOR_VARIABLES[] = {
     {"curcol",   [] { return text_of(display_column(dot())); },
                  [](Value value) { return move_to_display_column(text_to_int(value)); }},
     {"curchar",  [] { return text_of(code_of(char_at(dot()))); }, replace_character_at_dot},
-    {"line",     [] { return text_of(dot().line->text()); }, replace_current_line_text},
+    {"line",     current_line_text, replace_current_line_text},
     {"target",   get_target, set_target},
 
     {"lwidth",   [] { return text_of(dot().line->line_used); }, read_only},
     {"match",    [] { return text_of(found_text().value_or("").substr(0, STRING_SIZE)); }, read_only},
     {"kill",     killed_text_value, read_only},
     {"pending",  [] { return text_of(os_key_waiting()); }, read_only},
-    {"ram",      [] { return text_of(platform::heap::bytes_in_use() / 1024); }, read_only},
+    {"ram",      [] { return text_of(platform::heap::memory_in_use() / 1024); }, read_only},
     {"progname", [] { return text_of(PROGRAM_NAME); }, read_only},
     {"version",  [] { return text_of(VERSION); }, read_only},
 };

@@ -49,10 +49,22 @@ std::string part_of(const std::string& text, int position, int length)
     return text.substr(start, std::max(length, 0));
 }
 
+// That of -32768 is itself.
+Int16 absolute_value(int value)
+{
+    return wrap16(std::abs(value));
+}
+
+Int16 next_random()
+{
+    random_seed = absolute_value(wrap16(random_seed * 1721 + 10007));
+    return random_seed;
+}
+
 std::string random_up_to(int limit)
 {
-    random_seed = wrap16(std::abs(wrap16(random_seed * 1721 + 10007)));
-    return limit == 0 ? ERROR_VALUE : number(random_seed % limit + 1);
+    const Int16 drawn = next_random();
+    return limit == 0 ? ERROR_VALUE : number(drawn % limit + 1);
 }
 
 // Counted from 1; 0 when it is not there. Case matters as it does in a search.
@@ -107,7 +119,7 @@ constexpr Function FUNCTIONS[] = {
     {"chr", 1, [](A a) { return character(a.number(0)); }},
     {"gtk", 0, [](A)   { return character(read_raw_key()); }},
     {"rnd", 1, [](A a) { return random_up_to(a.number(0)); }},
-    {"abs", 1, [](A a) { return number(std::abs(a.number(0))); }},
+    {"abs", 1, [](A a) { return number(absolute_value(a.number(0))); }},
     {"sin", 2, [](A a) { return find_substring(a.text[0], a.text[1]); }},
     {"env", 1, [](A a) { return platform::dos::environment(a.text[0]).value_or(""); }},
     {"bin", 1, [](A a) { return key_name_to_command_name(a.text[0]); }},

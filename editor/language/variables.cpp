@@ -28,7 +28,12 @@ struct USERVARIABLE {
 
 std::deque<USERVARIABLE> user_variable_table;
 
-const OnReset reset{[] { user_variable_table.clear(); }};
+void clear_user_variables()
+{
+    user_variable_table.clear();
+}
+
+const OnReset reset{clear_user_variables};
 
 // One of the two, or neither when the reference names no variable.
 struct VARIABLEREF {

@@ -34,11 +34,11 @@ struct SCREENROW {
 
 using VirtualScreen = std::array<SCREENROW, MAX_ROWS - 1>;
 
-VirtualScreen* virtual_screen = nullptr;
+VirtualScreen* virtual_screen_rows = nullptr;
 
 const OnReset reset{[] {
-    if (virtual_screen)
-        platform::heap::destroy(std::exchange(virtual_screen, nullptr));
+    if (virtual_screen_rows)
+        platform::heap::destroy(std::exchange(virtual_screen_rows, nullptr));
     screen_needs_redraw = true;
 }};
 
@@ -46,7 +46,7 @@ const OnReset reset{[] {
 void draw_row(int row_number, std::string_view text, Colour foreground, Colour background,
               int shift = 0)
 {
-    SCREENROW& row = (*virtual_screen)[row_number];
+    SCREENROW& row = (*virtual_screen_rows)[row_number];
     row.flags = shift == 0 ? ROW_CHANGED : ROW_CHANGED | ROW_SHIFTED;
     row.wanted_foreground = foreground;
     row.wanted_background = background;
@@ -96,6 +96,16 @@ int row_of_dot(const WINDOW& window)
     return window.top_row + static_cast<int>(lines_between(window.top_line, window.dot.line));
 }
 
+void redraw_dot_line(const WINDOW& window)
+{
+    draw_line(window, row_of_dot(window), window.dot.line);
+}
+
+void redraw_window_rows(const WINDOW& window)
+{
+    for_each_text_row(window, [&](int row, TEXTLINE* line) { draw_line(window, row, line); });
+}
+
 void place_window_top_line(WINDOW& window)
 {
     if (!(window.update_flags & UPD_REFRAME) && dot_is_visible(window))
@@ -116,9 +126,9 @@ void update_window(WINDOW& window)
     window.reframe_row = 0;
 
     if ((flags & ~UPD_MODE_LINE) == UPD_LINE_EDITED)
-        draw_line(window, row_of_dot(window), window.dot.line);
+        redraw_dot_line(window);
     else if (flags & ~UPD_DOT_MOVED)
-        for_each_text_row(window, [&](int row, TEXTLINE* line) { draw_line(window, row, line); });
+        redraw_window_rows(window);
     if (flags & UPD_MODE_LINE)
         draw_row(window.top_row + window.text_rows, build_mode_line(window), BLACK, WHITE);
 }
@@ -126,20 +136,9 @@ void update_window(WINDOW& window)
 void unshift_rows(const WINDOW& window)
 {
     for_each_text_row(window, [&](int row, TEXTLINE* line) {
-        if ((*virtual_screen)[row].flags & ROW_SHIFTED)
+        if ((*virtual_screen_rows)[row].flags & ROW_SHIFTED)
             draw_line(window, row, line);
     });
-}
-
-// How far a row is shifted to keep the cursor out of its last column. It goes in steps, so that
-// the text stands still while the cursor moves.
-int shift_for(int column)
-{
-    const int overshoot = column - terminal_ops.columns;
-    if (overshoot < -1)
-        return 0;
-    const int screen_column = overshoot % terminal_ops.shift_step + terminal_ops.shift_margin - 1;
-    return column - std::max(screen_column, 0);
 }
 
 struct Cursor {
@@ -147,36 +146,48 @@ struct Cursor {
     int column;
 };
 
+// Keeps the cursor out of the last column. The shift goes in steps, so that the text stands still
+// while the cursor moves.
+Cursor shift_cursor_line(Cursor cursor)
+{
+    const int overshoot = cursor.column - terminal_ops.columns;
+    const int column =
+        std::max(overshoot % terminal_ops.shift_step + terminal_ops.shift_margin - 1, 0);
+    draw_line(*active_window, cursor.row, dot().line, cursor.column - column);
+    return {cursor.row, column};
+}
+
 Cursor locate_cursor()
 {
-    const int row = row_of_dot(*active_window);
-    const int column = display_column(dot());
-    const int shift = shift_for(column);
-    if (shift != 0)
-        draw_line(*active_window, row, dot().line, shift);
-    return {row, column - shift};
+    const Cursor cursor{row_of_dot(*active_window), display_column(dot())};
+    return cursor.column < terminal_ops.columns - 1 ? cursor : shift_cursor_line(cursor);
 }
 
 void redraw_garbled_screen()
 {
-    for (SCREENROW& row : *virtual_screen)
+    for (SCREENROW& row : *virtual_screen_rows)
         row.flags |= ROW_CHANGED;
     terminal_ops.erase_page();
     repaint_message_line();
     screen_needs_redraw = false;
 }
 
+void write_row(int number, SCREENROW& row)
+{
+    const std::string_view text(row.text.data(), terminal_ops.columns);
+    screen_write_row(number, text, row.wanted_foreground, row.wanted_background);
+    row.flags &= ~ROW_CHANGED;
+}
+
 void flush_changed_rows(Force force)
 {
     for (int number = 0; number < terminal_ops.last_row; ++number) {
-        SCREENROW& row = (*virtual_screen)[number];
+        SCREENROW& row = (*virtual_screen_rows)[number];
         if (!(row.flags & ROW_CHANGED))
             continue;
         if (force == Force::no && os_key_waiting())
             return;
-        const std::string_view text(row.text.data(), terminal_ops.columns);
-        screen_write_row(number, text, row.wanted_foreground, row.wanted_background);
-        row.flags &= ~ROW_CHANGED;
+        write_row(number, row);
     }
 }
 
@@ -185,8 +196,8 @@ void flush_changed_rows(Force force)
 void display_open()
 {
     terminal_ops.open_terminal();
-    virtual_screen = platform::heap::create<VirtualScreen>();
-    if (!virtual_screen)
+    virtual_screen_rows = platform::heap::create<VirtualScreen>();
+    if (!virtual_screen_rows)
         platform::dos::exit(1);
 }
 

@@ -41,6 +41,11 @@ platform::Attribute attribute_of(Colour foreground, Colour background)
     return static_cast<platform::Attribute>(nibble(background) << 4 | nibble(foreground));
 }
 
+const Adapter& detect_display_adapter()
+{
+    return video::monochrome_adapter() ? MONO : CGA;
+}
+
 void screen_select_adapter(const Adapter& adapter)
 {
     if (screen_type == &adapter || (&adapter == &EGA && !video::ega_present()))
@@ -64,7 +69,7 @@ void fit_to_terminal()
 
 void screen_open()
 {
-    screen_select_adapter(video::monochrome_adapter() ? MONO : CGA);
+    screen_select_adapter(detect_display_adapter());
     fit_to_terminal();
     os_term_open();
 }
@@ -93,6 +98,16 @@ void screen_erase_page()
     video::erase_page({terminal_ops.last_row + 1, terminal_ops.columns},
                       screen_type == &MONO ? attribute_of(BLACK, BLACK)
                                            : attribute_of(global_foreground, global_background));
+}
+
+void screen_set_foreground_colour(Colour colour)
+{
+    screen_foreground = colour;
+}
+
+void screen_set_background_colour(Colour colour)
+{
+    screen_background = colour;
 }
 
 // Asking for an EGA that is not there succeeds: start-up files do so on any machine.
@@ -127,8 +142,8 @@ constinit TERMINALOPS terminal_ops{
     .erase_page = screen_erase_page,
     .sound_beep = platform::dos::sound_bell,
     .set_resolution = screen_change_resolution,
-    .set_foreground = [](Colour colour) { screen_foreground = colour; },
-    .set_background = [](Colour colour) { screen_background = colour; },
+    .set_foreground = screen_set_foreground_colour,
+    .set_background = screen_set_background_colour,
 };
 
 namespace {

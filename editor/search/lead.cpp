@@ -35,7 +35,7 @@ Lead::Lead(const PATTERNELEMENT& first, const PATTERNELEMENT& last, std::size_t 
 std::optional<Lead> Lead::of(const Pattern& pattern)
 {
     const auto end = std::ranges::find_if(pattern, [](const PATTERNELEMENT& element) {
-        return element.kind != PAT_CHARACTER || element.closure || element.matches('\n');
+        return element.kind != PAT_CHARACTER || element.closure || element.mceq('\n');
     });
     if (end == pattern.begin())
         return std::nullopt;
@@ -57,7 +57,7 @@ std::size_t Lead::find_in(std::string_view line, std::size_t from) const
         if (places >= GROUP_SIZE && rules_out_group(&line[std::min(group, places - GROUP_SIZE)]))
             continue;
         for (std::size_t at = group; at < std::min(group + GROUP_SIZE, places); ++at) {
-            if (first_.element.matches(line[at]) && last_.element.matches(line[at + gap_]))
+            if (first_.element.mceq(line[at]) && last_.element.mceq(line[at + gap_]))
                 return at;
         }
     }

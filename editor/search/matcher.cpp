@@ -16,17 +16,18 @@ bool at_buffer_boundary(Position at, Direction direction)
 } // namespace
 
 Matcher::Matcher(Pattern pattern, Direction direction)
-    : elements_(std::move(pattern)), direction_(direction), dead_ends_(elements_.size())
+    : compiled_pattern_(std::move(pattern)), direction_(direction),
+      dead_ends_(compiled_pattern_.size())
 {
     if (direction == REVERSE)
-        std::ranges::reverse(elements_);
+        std::ranges::reverse(compiled_pattern_);
     else
-        lead_ = Lead::of(elements_);
+        lead_ = Lead::of(compiled_pattern_);
 }
 
-std::optional<Match> Matcher::scan(Position from)
+std::optional<Match> Matcher::scan_compiled_pattern(Position from)
 {
-    if (elements_.empty() || from.line->next_line == from.line) // no pattern, or no text
+    if (compiled_pattern_.empty() || from.line->next_line == from.line) // no pattern, or no text
         return std::nullopt;
     if (at_buffer_end(from) && direction_ == FORWARD)
         from = {from.line->next_line, 0};
@@ -61,10 +62,10 @@ Position Matcher::skip_hopeless_starts(Position at) const
 // Gives the position that the elements from `index` on reach.
 std::optional<Position> Matcher::match_compiled_at(std::size_t index, Position at)
 {
-    for (; index < elements_.size(); ++index) {
-        if (elements_[index].closure)
+    for (; index < compiled_pattern_.size(); ++index) {
+        if (compiled_pattern_[index].closure)
             return match_closure(index, at);
-        if (!take(elements_[index], at))
+        if (!take(compiled_pattern_[index], at))
             return std::nullopt;
     }
     return at;
@@ -79,7 +80,7 @@ std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
 
     Position farthest = from;
     bool meets_dead_end = false;
-    for (Position next = from; take(elements_[index], next) && next.line == from.line;) {
+    for (Position next = from; take(compiled_pattern_[index], next) && next.line == from.line;) {
         meets_dead_end = dead_end.holds(next);
         if (meets_dead_end)
             break;
@@ -106,8 +107,8 @@ bool Matcher::take(const PATTERNELEMENT& element, Position& at) const
         return !at_buffer_end(at) &&
                (element.kind == PAT_LINE_START ? at.offset == 0 : at_line_end(at));
     if (direction_ == REVERSE)
-        return step_backward(at) && element.matches(char_at(at));
-    return element.matches(char_at(at)) && step_forward(at);
+        return step_backward(at) && element.mceq(char_at(at));
+    return element.mceq(char_at(at)) && step_forward(at);
 }
 
 } // namespace vexel

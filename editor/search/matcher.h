@@ -19,7 +19,7 @@ public:
 
     // The first match from there on. No match runs over an end of the buffer, but a forward scan
     // from the very end begins again at the top.
-    std::optional<Match> scan(Position from);
+    std::optional<Match> scan_compiled_pattern(Position from);
 
 private:
     // The stretch of a line from which the pattern after a closure is known not to match. Starts
@@ -40,7 +40,7 @@ private:
     std::optional<Position> match_closure(std::size_t index, Position from);
     bool take(const PATTERNELEMENT& element, Position& at) const;
 
-    Pattern elements_; // in the order of the scan
+    Pattern compiled_pattern_; // in the order of the scan
     Direction direction_;
     std::vector<DeadEnd> dead_ends_;
     std::optional<Lead> lead_; // only for a forward scan

@@ -7,7 +7,7 @@
 namespace vexel {
 namespace {
 
-void add_member(PATTERNELEMENT& element, char c, bool exact)
+void class_bit_set(PATTERNELEMENT& element, char c, bool exact)
 {
     element.members.set(code_of(c));
     if (!exact)
@@ -17,7 +17,7 @@ void add_member(PATTERNELEMENT& element, char c, bool exact)
 PATTERNELEMENT literal(char c, bool exact)
 {
     PATTERNELEMENT element;
-    add_member(element, c, exact);
+    class_bit_set(element, c, exact);
     return element;
 }
 
@@ -65,11 +65,11 @@ std::optional<PATTERNELEMENT> parse_char_class(std::string_view& text, bool exac
             take(text);
             const char high = take(text);
             for (int code = code_of(*previous) + 1; code <= code_of(high); ++code)
-                add_member(element, static_cast<char>(code), exact);
+                class_bit_set(element, static_cast<char>(code), exact);
             previous = high;
         } else {
             previous = take_literal(text);
-            add_member(element, *previous, exact);
+            class_bit_set(element, *previous, exact);
         }
     }
     if (!skip(text, ']')) {

@@ -21,7 +21,8 @@ struct PATTERNELEMENT {
     bool closure = false;     // it may repeat any number of times, within a line
     std::bitset<256> members; // a line end is a newline; case is folded already
 
-    bool matches(char c) const { return members[code_of(c)]; }
+    // Whether the character matches.
+    bool mceq(char c) const { return members[code_of(c)]; }
 };
 
 using Pattern = std::vector<PATTERNELEMENT>;

@@ -84,7 +84,7 @@ Status undo(Position replaced_up_to, std::string_view match)
 std::optional<Match> find_next(Matcher& matcher, Position replaced_up_to)
 {
     for (Position from = dot(); !at_buffer_end(from); step_forward(from)) {
-        const std::optional<Match> match = matcher.scan(from);
+        const std::optional<Match> match = matcher.scan_compiled_pattern(from);
         if (!match)
             break;
         if (match->end != replaced_up_to) {

@@ -31,7 +31,7 @@ Status search_times(Direction direction, int count)
     if (!matcher)
         return FALSE;
     for (;;) {
-        const std::optional<Match> match = matcher->scan(dot());
+        const std::optional<Match> match = matcher->scan_compiled_pattern(dot());
         if (!match)
             return fail("Not found");
         move_dot(direction == FORWARD ? match->end : match->start);

@@ -27,16 +27,18 @@ std::string mode_letters(Flags modes)
     return letters;
 }
 
-std::string size_field(const EDITBUFFER& buffer)
+// A number that is wider than that stays whole.
+std::string format_long_right(std::size_t width, long long value)
 {
-    const std::string digits = std::to_string(size_of(buffer));
-    return std::string(SIZE_COLUMNS - std::min(digits.size(), SIZE_COLUMNS), ' ') + digits;
+    const std::string digits = std::to_string(value);
+    return std::string(width - std::min(digits.size(), width), ' ') + digits;
 }
 
 std::string row_for(const EDITBUFFER& buffer)
 {
     std::string row{buffer.read_in ? '@' : ' ', buffer.buffer_flags & BUF_CHANGED ? '*' : ' ', ' '};
-    row += mode_letters(buffer.buffer_modes) + ' ' + size_field(buffer) + ' ' + buffer.buffer_name;
+    row += mode_letters(buffer.buffer_modes) + ' ' +
+           format_long_right(SIZE_COLUMNS, size_of(buffer)) + ' ' + buffer.buffer_name;
     if (!buffer.file_name.empty()) {
         row.resize(std::max(row.size() + 1, FILE_COLUMN), ' ');
         row += buffer.file_name;
@@ -49,17 +51,17 @@ bool build_buffer_list(EDITBUFFER& list, bool include_invisible)
     clear_buffer(list);
     list.file_name.clear();
 
-    const auto append = [&](std::string_view row) {
+    const auto append_list_line = [&](std::string_view row) {
         return add_line_before(list.header_line, row);
     };
-    if (!append(HEADING) || !append(UNDERLINE) ||
-        !append("   " + mode_letters(global_modes) + "         Global Modes"))
+    if (!append_list_line(HEADING) || !append_list_line(UNDERLINE) ||
+        !append_list_line("   " + mode_letters(global_modes) + "         Global Modes"))
         return false;
     list.saved_dot = {list.first_line(), 0};
 
     for (const EDITBUFFER& buffer : all_buffers()) {
         const bool listed = include_invisible || !(buffer.buffer_flags & BUF_INVISIBLE);
-        if (listed && !append(row_for(buffer)))
+        if (listed && !append_list_line(row_for(buffer)))
             return false;
     }
     return true;

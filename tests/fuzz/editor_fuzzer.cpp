@@ -155,13 +155,13 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
     const std::size_t failing_period = size % 5 == 0 ? 7 + size % 37 : MAX_ALLOCATIONS;
     platform::heap::allocation_gate = [&, count = 0](std::size_t wanted) mutable {
         return ++count < MAX_ALLOCATIONS && count % failing_period != 0 &&
-               platform::heap::bytes_in_use() + wanted < MAX_MEMORY;
+               platform::heap::memory_in_use() + wanted < MAX_MEMORY;
     };
 
     run_editor(sections[3]);
     check_invariants();
     vexel::reset_editor();
-    require(platform::heap::bytes_in_use() == 0, "the editor leaked");
+    require(platform::heap::memory_in_use() == 0, "the editor leaked");
     require(host.directories.empty(), "a private directory was left behind");
     return 0;
 }

@@ -13,7 +13,7 @@ namespace {
 
 TEST(Heap, PiecesNeverOverlapAndAreAllAccountedFor)
 {
-    const std::size_t before = heap::bytes_in_use();
+    const std::size_t before = heap::memory_in_use();
     std::vector<std::span<char>> pieces(2000);
     std::size_t total = 0;
 
@@ -38,11 +38,11 @@ TEST(Heap, PiecesNeverOverlapAndAreAllAccountedFor)
         std::ranges::fill(pieces[slot], static_cast<char>(slot));
         total += size;
     }
-    EXPECT_EQ(heap::bytes_in_use(), before + total);
+    EXPECT_EQ(heap::memory_in_use(), before + total);
 
     for (std::size_t slot = 0; slot < pieces.size(); ++slot)
         release(slot);
-    EXPECT_EQ(heap::bytes_in_use(), before);
+    EXPECT_EQ(heap::memory_in_use(), before);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ Editor::~Editor()
 {
     platform::heap::allocation_gate = nullptr;
     reset_editor();
-    EXPECT_EQ(platform::heap::bytes_in_use(), 0U) << "the editor leaked";
+    EXPECT_EQ(platform::heap::memory_in_use(), 0U) << "the editor leaked";
 }
 
 void Editor::drive(std::string_view keys, const std::function<void()>& action)
