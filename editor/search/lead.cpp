@@ -32,14 +32,16 @@ Lead::Lead(const PATTERNELEMENT& first, const PATTERNELEMENT& last, std::size_t 
     : first_(first), last_(last), gap_(gap)
 {}
 
-std::optional<Lead> Lead::of(const Pattern& pattern)
+std::optional<Lead> Lead::of(const Pattern& pattern, Direction direction)
 {
     const auto end = std::ranges::find_if(pattern, [](const PATTERNELEMENT& element) {
         return element.kind != PAT_CHARACTER || element.closure || element.mceq('\n');
     });
     if (end == pattern.begin())
         return std::nullopt;
-    return Lead(pattern.front(), end[-1], end - pattern.begin() - 1);
+    const std::size_t gap = end - pattern.begin() - 1;
+    return direction == FORWARD ? Lead(pattern.front(), end[-1], gap)
+                                : Lead(end[-1], pattern.front(), gap);
 }
 
 bool Lead::rules_out_group(const char* text) const

@@ -9,10 +9,10 @@ namespace vexel {
 // at the first and the last of them rules out nearly every place, sixteen places at a time.
 class Lead {
 public:
-    // Nothing when the pattern starts in another way.
-    static std::optional<Lead> of(const Pattern& pattern);
+    // The pattern is given in the order of the scan. Nothing when it starts in another way.
+    static std::optional<Lead> of(const Pattern& pattern, Direction direction);
 
-    // The first offset from `from` on at which the pattern might start; npos when there is none.
+    // The first offset from `from` on at which the lead might lie; npos when there is none.
     std::size_t find_in(std::string_view line, std::size_t from) const;
 
 private:

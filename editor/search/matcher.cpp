@@ -21,8 +21,7 @@ Matcher::Matcher(Pattern pattern, Direction direction)
 {
     if (direction == REVERSE)
         std::ranges::reverse(compiled_pattern_);
-    else
-        lead_ = Lead::of(compiled_pattern_);
+    lead_ = Lead::of(compiled_pattern_, direction);
 }
 
 std::optional<Match> Matcher::scan_compiled_pattern(Position from)
@@ -45,11 +44,17 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
     }
 }
 
-// Goes no further than the end of the last line.
+// Stops at the buffer's boundary at the latest. Backward, only whole lines are passed over.
 Position Matcher::skip_hopeless_starts(Position at) const
 {
     if (!lead_)
         return at;
+    if (direction_ == REVERSE) {
+        while (at_line_end(at) && !is_first_line(at.line) &&
+               lead_->find_in(at.line->text(), 0) == std::string_view::npos)
+            at = end_of(at.line->prev_line);
+        return at;
+    }
     for (;; at = {at.line->next_line, 0}) {
         const std::size_t offset = lead_->find_in(at.line->text(), at.offset);
         if (offset != std::string_view::npos)

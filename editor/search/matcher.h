@@ -43,7 +43,7 @@ private:
     Pattern compiled_pattern_; // in the order of the scan
     Direction direction_;
     std::vector<DeadEnd> dead_ends_;
-    std::optional<Lead> lead_; // only for a forward scan
+    std::optional<Lead> lead_;
 };
 
 } // namespace vexel

@@ -92,6 +92,18 @@ TEST(Matcher, FindsEmptyMatchesAtTheEndsOfTheBuffer)
           });
 }
 
+TEST(Matcher, GoingBackwardPassesOverOnlyLinesThatCannotEndAMatch)
+{
+    check("add-mode magic",
+          {
+              {"past near misses", "one pin, one PIN in a long line\nnip\npan\n\n|", "^Rpin^[",
+               "one pin, one |PIN in a long line\nnip\npan\n\n", ""},
+              {"from within a line", "pin\npi|n\n", "^Rpin^[", "|pin\npin\n", ""},
+              {"a match over two lines", "ab\ncd\nab\n|", "^Rb^Mcd^[", "a|b\ncd\nab\n", ""},
+              {"not round the top", "a\nb|\npin\n", "^Rpin^[", "a\nb|\npin\n", "Not found"},
+          });
+}
+
 TEST(Matcher, ReadsThePatternByTheModesOfTheMoment)
 {
     check({
