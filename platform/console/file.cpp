@@ -1,6 +1,7 @@
 #include "platform/console/file.h"
 
 #include "platform/code_page.h"
+#include "platform/posix/descriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,7 +43,7 @@ int open_descriptor(const char* name, Access access)
 {
     if (!name || dos_refuses(name, access))
         return NOT_OPEN;
-    return open(name, open_flags(access), 0666);
+    return platform::posix::open_file(name, open_flags(access));
 }
 
 } // namespace

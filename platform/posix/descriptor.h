@@ -1,6 +1,7 @@
 // Reading and writing file descriptors, past interruptions and short writes.
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,20 @@ inline bool write_all(int descriptor, std::string_view bytes)
             return false;
     }
     return true;
+}
+
+// Gives -1 and sets errno on failure; no program that we start inherits the file. It never takes
+// the descriptor of a closed standard stream, or what is meant for that stream would land in it.
+inline int open_file(const char* name, int flags)
+{
+    const int lowest = ::open(name, flags | O_CLOEXEC, 0666);
+    if (lowest < 0 || lowest > STDERR_FILENO)
+        return lowest;
+    const int descriptor = ::fcntl(lowest, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int error = errno;
+    ::close(lowest);
+    errno = error;
+    return descriptor;
 }
 
 } // namespace platform::posix

@@ -73,6 +73,19 @@ TEST(Files, ReadAndWriteErrorsAreReported)
     });
 }
 
+TEST(Files, NoFileTakesThePlaceOfAClosedStream)
+{
+    // Longer than any buffer, so that the echo is written while the files are open.
+    const std::string line = repeated("x", 20000);
+    const Files file = {{"a", line}};
+    expect_all({
+        {"truncate -s 2G a; file_size a 2>&-; truncate -s 20000 a", "", "", 0, "", file},
+        {"text_copy a b <&- >&-; echo $?; head -c $(wc -c <b) a | cmp - b; rm b", "", "4\n", 0, "",
+         file},
+        {"file_copy a b <&- >&- 2>&-", "", "", 0, "", file, {{"b", line}}},
+    });
+}
+
 TEST(Files, View)
 {
     const std::string ask = binary("Welche Datei soll ich lesen?Binär oder als Text?");
