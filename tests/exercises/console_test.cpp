@@ -8,13 +8,29 @@ namespace test {
 namespace {
 
 using console::format_fits;
+using console::Int;
+using console::Long;
+
+template <class T, class... Formats>
+constexpr bool refuses_all(Formats... formats)
+{
+    return (!format_fits<T>(formats) && ...);
+}
 
 static_assert(format_fits<int, char, double, const char*>("%4.4X %2.2c %lf %s\n"));
-static_assert(!format_fits<double>("%d"));
-static_assert(!format_fits<int>("%s"));
-static_assert(!format_fits<int>("%d %d"));
+static_assert(format_fits<Long, Int, float>("%10.8ld %.10o %20f"));
 static_assert(!format_fits<int, int>("%d"));
-static_assert(!format_fits<int>("100%"));
+static_assert(refuses_all<int>("%d %d", "100%", "%d%%", "%s", "%f"));
+static_assert(refuses_all<int>("%05d", "%-5d", "%+d", "% d", "%#x", "%*d", "%.0d", "%.d"));
+static_assert(refuses_all<Long>("%lx", "%lX", "%lo", "%lc", "%lld", "%hd"));
+static_assert(refuses_all<Int>("%ld"));
+static_assert(refuses_all<double>("%d", "%.2lf", "%.0f", "%.f", "%08f", "%Lf", "%g"));
+static_assert(refuses_all<long double>("%lf"));
+static_assert(refuses_all<const char*>("%10s", "%.2s", "%.0s", "%ls", "%c", "%x"));
+static_assert(refuses_all<std::nullptr_t>("%s"));
+
+enum Colour { red };
+static_assert(refuses_all<Colour>("%s"));
 
 TEST(Console, RedirectedOutputIsInCodePage437)
 {
