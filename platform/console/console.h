@@ -15,7 +15,8 @@ namespace console {
 void use_binary_streams();
 
 // Output that cannot be delivered ends the program with status 4: quietly when standard output
-// has been closed, and otherwise with "Fehler" on standard error.
+// has been closed, and otherwise with "Fehler" on standard error. When a pipe has lost its reader,
+// SIGPIPE comes first, unless it is ignored.
 void print_values(std::string_view format, std::initializer_list<Value> values);
 void print_error_values(std::string_view format, std::initializer_list<Value> values);
 void put_char(int character);
