@@ -1,7 +1,7 @@
 // An array of records, filled and printed by functions that are given their addresses.
 #include "platform/console/console.h"
 
-#include <span>
+#include <algorithm>
 
 using namespace console;
 
@@ -14,7 +14,7 @@ struct address_record {
     char town[20];
 };
 
-void read_address(address_record& record)
+void read_address(address_record* record)
 {
     address_record typed = {};
     print("Name: ");
@@ -25,21 +25,25 @@ void read_address(address_record& record)
     read_line(typed.postcode);
     print("Ort: ");
     read_line(typed.town);
-    record = typed;
+
+    std::ranges::copy(typed.name, record->name);
+    std::ranges::copy(typed.street, record->street);
+    std::ranges::copy(typed.postcode, record->postcode);
+    std::ranges::copy(typed.town, record->town);
 }
 
-void read_addresses(std::span<address_record> records)
+void read_addresses(address_record* records, Int count)
 {
-    for (address_record& record : records)
-        read_address(record);
+    for (Int i = 0; i < count; ++i)
+        read_address(&records[i]);
 }
 
-void print_addresses(std::span<const address_record> records)
+void print_addresses(const address_record* records, Int count)
 {
-    for (const address_record& record : records) {
-        print("%s\n", record.name);
-        print("%s\n", record.street);
-        print("%s-%s\n\n", record.postcode, record.town);
+    for (Int i = 0; i < count; ++i) {
+        print("%s\n", records[i].name);
+        print("%s\n", records[i].street);
+        print("%s-%s\n\n", records[i].postcode, records[i].town);
     }
 }
 
@@ -47,7 +51,8 @@ void print_addresses(std::span<const address_record> records)
 
 int main()
 {
-    address_record records[10] = {};
-    read_addresses(records);
-    print_addresses(records);
+    constexpr Int COUNT = 10;
+    address_record records[COUNT] = {};
+    read_addresses(records, COUNT);
+    print_addresses(records, COUNT);
 }

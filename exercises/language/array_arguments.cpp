@@ -1,8 +1,6 @@
 // Arrays as arguments: a string tells its own end by its NUL, any other array needs its count.
 #include "platform/console/console.h"
 
-#include <span>
-
 using namespace console;
 
 namespace {
@@ -14,10 +12,10 @@ void print_chars(const char* text)
     put_char('\n');
 }
 
-void print_int_array(std::span<const Int> values)
+void print_int_array(const Int* values, Int count)
 {
-    for (const Int value : values)
-        print("%d ", value);
+    for (Int i = 0; i < count; ++i)
+        print("%d ", values[i]);
     print("\n");
 }
 
@@ -25,10 +23,10 @@ void print_int_array(std::span<const Int> values)
 
 int main()
 {
-    const Int values[] = {1, 2, 3, 4};
+    const Int values[4] = {1, 2, 3, 4};
     char line[82] = "";
     print("Einen Satz bitte: ");
     read_line(line);
     print_chars(line);
-    print_int_array(values);
+    print_int_array(values, 4);
 }

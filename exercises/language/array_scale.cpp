@@ -1,32 +1,30 @@
 // An array is passed by its address, so a function changes the caller's own elements.
 #include "platform/console/console.h"
 
-#include <cstddef>
-#include <span>
-
 using namespace console;
 
 namespace {
 
-void print_int_array(std::span<const Int> values)
+void print_int_array(const Int* values, Int count)
 {
-    for (const Int value : values)
-        print("%d ", value);
+    for (Int i = 0; i < count; ++i)
+        print("%d ", values[i]);
     print("\n");
 }
 
-void scale_by_index(std::span<Int> values)
+void scale_by_index(Int* values, Int count)
 {
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] *= static_cast<Int>(i);
+    for (Int i = 0; i < count; ++i)
+        values[i] *= i;
 }
 
 } // namespace
 
 int main()
 {
-    Int values[] = {1, 2, 3, 4, 5};
-    print_int_array(values);
-    scale_by_index(values);
-    print_int_array(values);
+    constexpr Int COUNT = 5;
+    Int values[COUNT] = {1, 2, 3, 4, 5};
+    print_int_array(values, COUNT);
+    scale_by_index(values, COUNT);
+    print_int_array(values, COUNT);
 }

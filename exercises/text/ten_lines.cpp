@@ -1,26 +1,25 @@
 // A function fills the rows of its caller's two-dimensional array.
 #include "platform/console/console.h"
 
-#include <span>
-
 using namespace console;
 
 namespace {
 
 using Row = char[20];
 
-void read_lines(std::span<Row> rows)
+void read_lines(Row* rows, Int count)
 {
-    for (Row& row : rows)
-        read_line(row);
+    for (Int i = 0; i < count; ++i)
+        read_line(rows[i]);
 }
 
 } // namespace
 
 int main()
 {
-    Row rows[10] = {};
-    read_lines(rows);
+    constexpr Int ROW_COUNT = 10;
+    Row rows[ROW_COUNT] = {};
+    read_lines(rows, ROW_COUNT);
     for (const Row& row : rows)
         print("%s\n", row);
 }
