@@ -12,7 +12,7 @@ int main()
     print("Wie groß soll das Array sein? ");
     read_number(n);
 
-    const auto values = allocate<Int>(static_cast<Unsigned>(n * sizeof(Int)));
+    auto values = allocate<Int>(static_cast<Unsigned>(n * sizeof(Int)));
     if (!values) {
         print("Speicherfehler\n");
         return 0;
@@ -27,4 +27,6 @@ int main()
     print("Ihre Eingabe war: \n");
     for (Int i = 0; i < n; ++i)
         print("%d\n", values[i]);
+
+    values.reset(); // gives the block back to the heap
 }

@@ -1,6 +1,9 @@
 // A matrix is stored row after row, so one running index can reach all of its elements.
 #include "platform/console/console.h"
 
+#include <cstddef>
+#include <cstring>
+
 using namespace console;
 
 int main()
@@ -18,7 +21,10 @@ int main()
     };
 
     print_matrix();
+
+    // A pointer to Int may not leave its row, but a pointer to bytes may cross the whole matrix.
+    auto* const storage = reinterpret_cast<std::byte*>(&m);
     for (Int k = 0; k < ROWS * COLUMNS; ++k)
-        m[k / COLUMNS][k % COLUMNS] = k;
+        std::memcpy(storage + k * sizeof(Int), &k, sizeof(Int));
     print_matrix();
 }

@@ -4,18 +4,20 @@
 #include "platform/console/text.h"
 
 #include <algorithm>
-#include <string>
+#include <cstring>
 
 using namespace console;
 
 int main()
 {
-    const std::string text = pc_text("Hallöchen, ich bin's");
-    const auto copy = allocate<char>(static_cast<Unsigned>(text.size() + 1));
+    const char* const text = "Hallöchen, ich bin's";
+    const auto size = static_cast<Unsigned>(std::strlen(text) + 1);
+    auto copy = allocate<char>(size);
     if (!copy)
         return 1;
-    std::copy_n(text.c_str(), text.size() + 1, copy.get());
+    std::copy_n(text, size, copy.get());
 
-    print("%s\n%s\n", text, copy.get());
-    print("%X %X\n", address(text.c_str()), address(copy.get()));
+    print("%s\n%s\n", pc_text(text), pc_text(copy.get())); // both are in UTF-8, like this source
+    print("%X %X\n", address(text), address(copy.get()));
+    copy.reset(); // gives the block back to the heap
 }
