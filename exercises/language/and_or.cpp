@@ -5,7 +5,7 @@ using namespace console;
 
 int main()
 {
-    const Int a = 1;
+    Int a = 1;
     Int b = 1;
     Int c = a && b;
     print("%d %d %d\n", a, b, c);

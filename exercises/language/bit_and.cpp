@@ -6,7 +6,7 @@ using namespace console;
 int main()
 {
     Byte a = 129;
-    const Byte b = 0x80;
+    Byte b = 0x80;
     a &= b;
     print("%2.2X\n", a);
 }

@@ -6,7 +6,7 @@ using namespace console;
 int main()
 {
     Byte a = 0x80;
-    const Byte b = 0x01;
+    Byte b = 0x01;
     a |= b;
     print("%2.2X\n", a);
 }

@@ -5,8 +5,8 @@ using namespace console;
 
 int main()
 {
-    const double d = 99.99;
-    const double second = d;
-    const double third = d;
+    double d = 99.99;
+    double second = d;
+    double third = d;
     print("%lf %lf %lf\n", d, second, third);
 }

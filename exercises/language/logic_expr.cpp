@@ -5,9 +5,9 @@ using namespace console;
 
 int main()
 {
-    const Int a = 1;
-    const Int b = 1;
-    const Int c = 0;
+    Int a = 1;
+    Int b = 1;
+    Int c = 0;
     print("%d\n", (!b && c) || !a);
     print("%d\n", !(b && (c || !a)));
 }

@@ -6,12 +6,12 @@ using namespace console;
 
 int main()
 {
-    const Int a = 3;
-    const Int b = -a;
-    const Int c = -b;
-    const float f = 3.0F;
-    const float g = -f;
-    const float h = -g;
+    Int a = 3;
+    Int b = -a;
+    Int c = -b;
+    float f = 3.0F;
+    float g = -f;
+    float h = -g;
     print("%d %d %d %d\n", a, b, c, 0);
     print("%f %f %f %f\n", f, g, h, 0.0);
 }

@@ -5,7 +5,7 @@ using namespace console;
 
 int main()
 {
-    const Int one = 1;
-    const Int three = 3;
+    Int one = 1;
+    Int three = 3;
     print("%lf\n", static_cast<double>(one) / three);
 }

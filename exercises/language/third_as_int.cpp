@@ -9,8 +9,8 @@ using namespace console;
 
 int main()
 {
-    const Int one = 1;
-    const Int three = 3;
+    Int one = 1;
+    Int three = 3;
     const double third = static_cast<double>(one) / three;
     const auto lowest_bits = static_cast<Int>(std::bit_cast<std::uint64_t>(third));
     print("%d\n", lowest_bits);

@@ -5,8 +5,8 @@ using namespace console;
 
 int main()
 {
-    const Int a = 5;
-    const Int b = 3;
+    Int a = 5;
+    Int b = 3;
     print("%d\n", a > b);
     print("%d\n", !!a);
     print("%d\n", a == b);
