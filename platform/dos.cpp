@@ -18,7 +18,7 @@ std::string host_text(std::string_view text)
 // The longest leading part of a name that the host knows exactly as it is spelled.
 std::string_view known_prefix(std::string_view name)
 {
-    while (!name.empty() && host->file_kind(std::string(name)) == FileKind::none) {
+    while (!name.empty() && !exists(host->file_kind(std::string(name)))) {
         const std::size_t separator = name.rfind('/');
         name = name.substr(0, separator == std::string_view::npos ? 0 : separator);
     }
@@ -66,12 +66,9 @@ bool run_interpreter(const std::string& line)
 
 } // namespace
 
-std::uint8_t read_console()
+std::optional<std::uint8_t> read_console()
 {
-    const std::optional<std::uint8_t> key = host->read_key();
-    if (!key)
-        exit(1);
-    return *key;
+    return host->read_key();
 }
 
 std::optional<std::uint8_t> poll_console()
@@ -146,9 +143,12 @@ void run_interactive_shell()
     run_interpreter(shell_quoted(shell_named_by("SHELL")));
 }
 
-void exit(int status)
+void exit(int status, std::string_view complaint)
 {
-    host->exit(status);
+    std::string line;
+    for (const char c : complaint)
+        append_glyph(line, c);
+    host->exit(status, line.empty() ? line : line + '\n');
     std::abort();
 }
 

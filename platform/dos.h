@@ -12,8 +12,8 @@
 
 namespace platform::dos {
 
-// Waits for a key. When input has ended none can come, and the program ends with status 1.
-std::uint8_t read_console();
+// Waits for a key. Nothing when input has ended, and so none can come.
+std::optional<std::uint8_t> read_console();
 std::optional<std::uint8_t> poll_console();
 void sound_bell();
 
@@ -58,6 +58,7 @@ bool run_command(std::string_view line, const Redirection& redirection = {});
 // Runs the user's own interpreter until they leave it.
 void run_interactive_shell();
 
-[[noreturn]] void exit(int status);
+// A complaint becomes one line on standard error, with each byte as the screen would show it.
+[[noreturn]] void exit(int status, std::string_view complaint = {});
 
 } // namespace platform::dos

@@ -55,7 +55,17 @@ public:
 };
 
 enum class Access { read, write };
-enum class FileKind { none, file, directory };
+enum class FileKind {
+    none,
+    unknown, // the host will not say, as in a directory that may not be searched
+    file,
+    directory,
+};
+
+constexpr bool exists(FileKind kind)
+{
+    return kind == FileKind::file || kind == FileKind::directory;
+}
 
 class Host {
 public:
@@ -70,7 +80,8 @@ public:
     virtual void show(const Picture& picture, bool afresh) = 0;
     virtual void ring_bell() = 0;
 
-    // Null when the file cannot be opened. Writing creates or empties it, in place.
+    // Null when the file cannot be opened. Writing creates or empties it, in place, and a request
+    // to end the program then waits until it is closed.
     virtual std::unique_ptr<File> open(const std::string& name, Access access) = 0;
     virtual FileKind file_kind(const std::string& name) = 0;
     // A fresh directory that only the user can enter, named `prefix` and a random tail. It is
@@ -85,8 +96,8 @@ public:
     virtual bool run(const std::vector<std::string>& arguments) = 0;
     virtual void print(std::string_view text) = 0;
 
-    // Does not return.
-    virtual void exit(int status) = 0;
+    // Does not return. The complaint goes to standard error, once the terminal is the user's again.
+    virtual void exit(int status, std::string_view complaint) = 0;
 };
 
 // Set once, before anything else in this folder is used.

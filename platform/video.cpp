@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform::video {
 namespace {
@@ -12,6 +13,7 @@ constexpr int EGA_ROWS = 43;
 Picture picture;
 bool page_erased = false;
 bool following_program = false;
+std::string text_below_program;
 
 // A row that is about to be drawn on.
 std::vector<Cell>& row_at(int row)
@@ -60,6 +62,16 @@ void write_cells(int row, int column, std::span<const Cell> cells)
     target.insert(target.end(), cells.begin(), cells.end());
 }
 
+std::string row_text(int row)
+{
+    if (following_program)
+        return text_below_program.substr(text_below_program.rfind('\n') + 1);
+    std::string text;
+    if (row < std::ssize(picture.rows))
+        std::ranges::transform(picture.rows[row], std::back_inserter(text), &Cell::character);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 void set_cursor(int row, int column)
 {
     row_at(row);
@@ -86,6 +98,7 @@ void teletype(char character, Attribute attribute)
         else
             append_glyph(text, character);
         host->print(text);
+        text_below_program += character;
     } else if (character == '\b') {
         picture.cursor_column = std::max(picture.cursor_column - 1, 0);
     } else {
@@ -99,6 +112,7 @@ void teletype(char character, Attribute attribute)
 void follow_program_output()
 {
     following_program = true;
+    text_below_program.clear();
 }
 
 void present()

@@ -24,6 +24,10 @@ void erase_page(Size page, Attribute attribute);
 // Writes video memory. The row then ends with these cells.
 void write_cells(int row, int column, std::span<const Cell> cells);
 
+// The characters of a row, without the blanks at its end. While a program's output is in sight
+// instead, the last line written below that.
+std::string row_text(int row);
+
 void set_cursor(int row, int column);
 int cursor_row();
 int cursor_column();

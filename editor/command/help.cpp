@@ -73,9 +73,10 @@ Status help(bool, int)
     if (split_current_window(false, 1) != TRUE)
         return FALSE;
 
+    const bool makes_buffer = path && !buffer_holding(*path);
     Visit visit{TRUE, {}};
     if (path) {
-        visit = view_file_buffer(*path);
+        visit = view_file_buffer(*path, Owner::editor);
     } else {
         visit.buffer = BufferHandle(*buffer);
         buffer->buffer_modes |= VIEW;
@@ -86,7 +87,7 @@ Status help(bool, int)
         return FALSE;
 
     // Changes to a hidden buffer would be lost without a question on leaving.
-    if (!(buffer->buffer_flags & BUF_CHANGED))
+    if (makes_buffer && !(buffer->buffer_flags & BUF_CHANGED))
         buffer->buffer_flags |= BUF_INVISIBLE;
     mark_all_mode_lines();
     return TRUE;

@@ -38,7 +38,6 @@ struct Startup {
     bool search = false;
     std::vector<BufferHandle> files;
     bool startup_file_done = false;
-    std::string complaint; // what a start-up file that failed had to say
 };
 
 // Other users can read a process's arguments, so a key is wiped before anything else is done.
@@ -71,14 +70,13 @@ void install_default_bindings()
 }
 
 // A file that is not there is no failure.
-bool run_startup_file(std::string_view name, Startup& startup)
+bool run_startup_file(std::string_view name)
 {
     const auto path = search_file_paths(name.empty() ? STARTUP_FILE : name, Home::searched);
     const ScopedValue running(running_startup_file, true);
     if (!path || run_file(*path) == TRUE)
         return true;
-    if (startup.complaint.empty())
-        startup.complaint = take_unseen_message();
+    show_lasting_message(take_unseen_message());
     return false;
 }
 
@@ -162,16 +160,6 @@ void go_to_first_place(const Startup& startup)
         active_window->update_flags |= UPD_REFRAME;
 }
 
-// Nobody has had the chance to read the complaint, so later messages may not replace it.
-void repeat_complaint(const Startup& startup)
-{
-    if (startup.complaint.empty())
-        return;
-    const std::string latest = take_unseen_message();
-    const bool is_news = !latest.empty() && latest != startup.complaint;
-    message_always(is_news ? startup.complaint + ' ' + latest : startup.complaint);
-}
-
 } // namespace
 
 void start_up(std::span<char*> arguments)
@@ -186,16 +174,15 @@ void start_up(std::span<char*> arguments)
         if (word.starts_with('-'))
             apply_option(word.substr(1), startup);
         else if (word.starts_with('@'))
-            startup.startup_file_done |= run_startup_file(word.substr(1), startup);
+            startup.startup_file_done |= run_startup_file(word.substr(1));
         else
             add_file(word, startup);
     }
     if (!startup.startup_file_done)
-        run_startup_file("", startup);
+        run_startup_file("");
 
     show_first_buffer(startup);
     go_to_first_place(startup);
-    repeat_complaint(startup);
     mark_all_mode_lines();
     previous_command_flags = 0;
 }

@@ -1,6 +1,7 @@
 #include "editor/files/buffer_names.h"
 
 #include "editor/characters.h"
+#include "editor/state.h"
 #include "editor/text/buffer.h"
 
 namespace vexel {
@@ -32,6 +33,18 @@ std::string make_unique_buffer_name(std::string name)
     while (lookup_buffer(name))
         name = next_buffer_name(name);
     return name;
+}
+
+bool is_spared(const EDITBUFFER& buffer)
+{
+    return running_startup_file && buffer.from_command_line;
+}
+
+std::string buffer_name_to_take_over(std::string_view file_name)
+{
+    const std::string name = buffer_name_from_file(file_name);
+    const EDITBUFFER* taken = lookup_buffer(name);
+    return taken && is_spared(*taken) ? make_unique_buffer_name(name) : name;
 }
 
 } // namespace vexel

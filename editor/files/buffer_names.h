@@ -1,8 +1,7 @@
 // Naming a buffer after its file.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "editor/editor_types.h"
 
 namespace vexel {
 
@@ -13,5 +12,11 @@ std::string buffer_name_from_file(std::string_view file_name);
 std::string next_buffer_name(std::string name);
 
 std::string make_unique_buffer_name(std::string name);
+
+// A start-up file gets no buffer by accident that the user has just asked to edit.
+bool is_spared(const EDITBUFFER& buffer);
+
+// The file's own buffer name, even if a buffer has it; a free one if that buffer is spared.
+std::string buffer_name_to_take_over(std::string_view file_name);
 
 } // namespace vexel

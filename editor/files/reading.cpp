@@ -1,6 +1,7 @@
 #include "editor/files/reading.h"
 
 #include "editor/files/buffer_names.h"
+#include "editor/files/file_names.h"
 #include "editor/files/text_file.h"
 #include "editor/input/bindings.h"
 #include "editor/input/hooks.h"
@@ -18,7 +19,7 @@
 namespace vexel {
 namespace {
 
-bool file_exists(std::string_view name)
+bool file_may_exist(std::string_view name)
 {
     return platform::dos::file_kind(name) != platform::FileKind::none;
 }
@@ -33,14 +34,26 @@ bool read_lines(TextReader& reader, TEXTLINE* successor, std::string_view verb)
         const auto [status, text] = reader.read_file_line();
         if (status == FILE_END)
             break;
-        if (status == FILE_ERROR || !add_line_before(successor, text))
+        if (status == FILE_ERROR)
             return false;
+        if (!add_line_before(successor, text)) {
+            show_lasting_message(take_unseen_message());
+            return false;
+        }
         count += status != FILE_LONG_LINE;
         wrapped |= status == FILE_LONG_LINE;
         unfinished = status == FILE_PARTIAL_LAST_LINE;
     }
-    message_printf("[%s%s%s %d line%s]", wrapped ? "Long lines wrapped, " : "",
-                   unfinished ? "Funny line at EOF, " : "", verb, count, count > 1 ? "s" : "");
+
+    const bool cut = reader.has_text_after_end_mark();
+    const std::string summary =
+        format_message("[%s%s%s%s %d line%s]", cut ? "Text after Ctrl-Z not read, " : "",
+                       wrapped ? "Long lines wrapped, " : "",
+                       unfinished ? "Funny line at EOF, " : "", verb, count, count > 1 ? "s" : "");
+    if (cut || wrapped)
+        show_lasting_message(summary);
+    else
+        show_message(summary);
     return true;
 }
 
@@ -69,9 +82,9 @@ void run_read_hook(EDITBUFFER& buffer)
     }
 }
 
-void protect_if_file_exists(EDITBUFFER& buffer, std::string_view name)
+void protect_unless_new(EDITBUFFER& buffer, std::string_view name)
 {
-    if (file_exists(name))
+    if (file_may_exist(name))
         buffer.buffer_modes |= VIEW;
     flag_windows_on(buffer, UPD_MODE_LINE);
 }
@@ -92,6 +105,8 @@ Status fill_buffer(EDITBUFFER& buffer, std::string_view name)
         reader.decipher_with(prepare_file_cipher(buffer));
         complete = read_lines(reader, buffer.header_line, "Read");
     }
+    if (reader.has_text_after_end_mark())
+        buffer.buffer_modes |= VIEW;
     buffer.line_end = reader.line_end();
     return status_of(complete);
 }
@@ -120,23 +135,13 @@ Status insert_file_at_dot(std::string_view name)
     return status_of(complete);
 }
 
-EDITBUFFER* buffer_holding(std::string_view file_name)
-{
-    for (EDITBUFFER& buffer : all_buffers()) {
-        if (!(buffer.buffer_flags & BUF_INVISIBLE) && buffer.file_name == file_name)
-            return &buffer;
-    }
-    return nullptr;
-}
-
 // Names typed in capitals, as DOS allowed, still find their lower-case files.
 std::string name_meant_by(const std::string& typed)
 {
-    const auto known = [](const std::string& name) {
-        return buffer_holding(name) || file_exists(name);
-    };
     const std::string lowered = lower_case(typed);
-    return !known(typed) && known(lowered) ? lowered : typed;
+    if (buffer_holding(typed) || file_may_exist(typed))
+        return typed;
+    return buffer_holding(lowered) || exists(platform::dos::file_kind(lowered)) ? lowered : typed;
 }
 
 // An empty reply takes over the buffer that has the file's own name. Nothing after an abort.
@@ -148,13 +153,13 @@ std::optional<std::string> choose_buffer_name(std::string_view file_name)
         if (reply.status == ABORTED)
             return std::nullopt;
         if (reply.text.empty())
-            return buffer_name_from_file(file_name);
+            return buffer_name_to_take_over(file_name);
         name = reply.text;
     }
     return name;
 }
 
-Visit select_file_buffer(const std::string& name)
+Visit select_file_buffer(const std::string& name, Owner owner = Owner::user)
 {
     if (EDITBUFFER* holder = buffer_holding(name)) {
         const BufferHandle handle(*holder);
@@ -169,6 +174,8 @@ Visit select_file_buffer(const std::string& name)
     EDITBUFFER* buffer = lookup_or_make_buffer(*buffer_name);
     if (!buffer)
         return {fail("Cannot create buffer"), {}};
+    if (owner == Owner::editor)
+        buffer->editors_file = name;
 
     const BufferHandle handle(*buffer);
     switch_window_to(*active_window, *buffer);
@@ -185,7 +192,9 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
         const bool stands_for_file =
             buffer.file_name == name || buffer.buffer_name == buffer_name_from_file(name);
         if (stands_for_file && buffer.first_line()->is_header)
-            protect_if_file_exists(buffer, name);
+            protect_unless_new(buffer, name);
+        if (!buffer.read_in) // it goes on standing for its own file
+            protect_unless_new(buffer, buffer.file_name);
         return key;
     }
     if (const Status answer = discard_buffer_text(buffer); answer != TRUE)
@@ -208,7 +217,7 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
 
     const Status status = fill_buffer(buffer, name);
     if (status != TRUE)
-        protect_if_file_exists(buffer, name);
+        protect_unless_new(buffer, name);
     else if (nesting_refusals() != refusals) // the summary must not hide a hook without end
         say_nested_too_deeply();
     buffer.saved_dot = {buffer.first_line(), 0};
@@ -216,9 +225,9 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
     return status;
 }
 
-Visit view_file_buffer(const std::string& name)
+Visit view_file_buffer(const std::string& name, Owner owner)
 {
-    const Visit visit = select_file_buffer(name);
+    const Visit visit = select_file_buffer(name, owner);
     if (EDITBUFFER* buffer = visit.buffer.get(); buffer && visit.status == TRUE) {
         buffer->buffer_modes |= VIEW;
         mark_all_mode_lines();
@@ -230,7 +239,7 @@ Status read_file(bool, int)
 {
     if (restricted_mode)
         return refuse_when_restricted();
-    const Reply name = prompt_reply("Read file: ", FILE_NAME_SIZE);
+    const Reply name = prompt_file_name("Read file: ");
     return name.status == TRUE ? read_file_into_buffer(*active_buffer, name.text) : name.status;
 }
 
@@ -240,7 +249,7 @@ Status insert_file(bool, int)
         return refuse_when_restricted();
     if (in_view_mode())
         return refuse_in_view_mode();
-    const Reply name = prompt_reply("Insert file: ", FILE_NAME_SIZE);
+    const Reply name = prompt_file_name("Insert file: ");
     return name.status == TRUE ? insert_file_at_dot(name.text) : name.status;
 }
 
@@ -248,7 +257,7 @@ Status find_file(bool, int)
 {
     if (restricted_mode)
         return refuse_when_restricted();
-    const Reply name = prompt_reply("Find file: ", FILE_NAME_SIZE);
+    const Reply name = prompt_file_name("Find file: ");
     return name.status == TRUE ? select_file_buffer(name_meant_by(name.text)).status : name.status;
 }
 
@@ -256,7 +265,7 @@ Status view_file(bool, int)
 {
     if (restricted_mode)
         return refuse_when_restricted();
-    const Reply name = prompt_reply("View file: ", FILE_NAME_SIZE);
+    const Reply name = prompt_file_name("View file: ");
     return name.status == TRUE ? view_file_buffer(name_meant_by(name.text)).status : name.status;
 }
 

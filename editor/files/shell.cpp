@@ -1,5 +1,6 @@
 #include "editor/files/shell.h"
 
+#include "editor/files/buffer_names.h"
 #include "editor/files/reading.h"
 #include "editor/files/writing.h"
 #include "editor/input/keyboard.h"
@@ -11,8 +12,6 @@
 #include "editor/windows/buffer_commands.h"
 #include "editor/windows/window_commands.h"
 #include "platform/dos.h"
-
-#include <array>
 
 namespace vexel {
 namespace {
@@ -35,20 +34,15 @@ bool run(std::string_view line, const dos::Redirection& redirection = {})
     return succeeded;
 }
 
-// Nothing when the file is not there.
-std::optional<bool> has_contents(std::string_view name)
+bool was_made(std::string_view name)
 {
-    const auto file = dos::open(name, platform::Access::read);
-    if (!file)
-        return std::nullopt;
-    std::array<char, 1> byte{};
-    return file->read(byte) == 1;
+    return dos::open(name, platform::Access::read) != nullptr;
 }
 
 bool drop_old_pipe_buffer()
 {
     EDITBUFFER* old = lookup_buffer(PIPE_BUFFER);
-    if (!old)
+    if (!old || is_spared(*old))
         return true;
     if (old->window_count > 0)
         delete_other_windows(false, 1);
@@ -115,7 +109,7 @@ Status pipe_command(bool, int)
     const std::string pipe_file_name = directory.file(PIPE_BUFFER);
     run(line.text, {.input = {}, .output = pipe_file_name});
 
-    if (!has_contents(pipe_file_name).has_value() || split_current_window(false, 1) != TRUE)
+    if (!was_made(pipe_file_name) || split_current_window(false, 1) != TRUE)
         return FALSE;
     return view_file_buffer(pipe_file_name).status;
 }
@@ -134,12 +128,11 @@ Status filter_buffer(bool, int)
     const dos::PrivateDirectory directory("");
     const dos::Redirection files{directory.file("fltinp"), directory.file("fltout")};
     if (in_mode(CRYPT) || !directory.exists() ||
-        write_buffer_to_file(*active_buffer, files.input, LineEnd::lf) != TRUE)
+        write_buffer_to_file(*active_buffer, files.input, LineEnd::lf).status != TRUE)
         return fail("[Cannot write filter file]");
 
-    const bool succeeded = run(line.text, files);
-    const std::optional<bool> has_output = has_contents(files.output);
-    const bool usable = has_output.has_value() && (succeeded || *has_output);
+    // The output of a filter that failed may stop anywhere.
+    const bool usable = run(line.text, files) && was_made(files.output);
     const Status status = usable ? replace_text_by(files.output) : FALSE;
     if (status == ABORTED)
         erase_message_line();

@@ -4,6 +4,7 @@
 #include "platform/dos.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace vexel {
@@ -13,6 +14,7 @@ constexpr std::size_t BLOCK_SIZE = 65536;
 constexpr std::size_t MAX_PIECE = 255;
 constexpr std::size_t LONGEST_LINE_END = 3; // LF CR LF
 constexpr char END_OF_FILE_MARK = 0x1A;
+constexpr std::string_view PADDING{"\x1A\0\r\n", 4}; // may follow that mark without being text
 
 std::string_view as_text(std::span<const char> bytes)
 {
@@ -29,7 +31,7 @@ std::size_t line_end_length(std::string_view text)
 
 FileStatus read_error()
 {
-    message_printf("File read error");
+    show_lasting_message("File read error");
     return FILE_ERROR;
 }
 
@@ -67,6 +69,19 @@ void TextReader::refill()
     exhausted_ = fresh.empty() || mark != std::string_view::npos;
     unread_ = std::span(block_).first(kept + std::min(mark, fresh.size()));
     block_has_cr_ = as_text(unread_).find('\r') != std::string_view::npos;
+    if (mark != std::string_view::npos)
+        look_past_end_mark(fresh.substr(mark));
+}
+
+void TextReader::look_past_end_mark(std::string_view rest)
+{
+    std::array<char, 4096> bytes;
+    while (!rest.empty() && rest.find_first_not_of(PADDING) == std::string_view::npos) {
+        const std::optional<std::size_t> count = file_->read(bytes);
+        failed_ = !count;
+        rest = as_text(std::span(bytes).first(count.value_or(0)));
+    }
+    text_after_end_mark_ = !rest.empty();
 }
 
 TextReader::Piece TextReader::take(FileStatus status, std::size_t length,

@@ -24,7 +24,7 @@ enum FileStatus : std::uint8_t {
 // A CR ends a line, and so does an LF that is not next to a CR. Ctrl-Z ends the file.
 class TextReader {
 public:
-    // FILE_OK, FILE_NOT_FOUND, or FILE_ERROR for a file that is there but will not open.
+    // FILE_OK, FILE_NOT_FOUND, or FILE_ERROR for a file that may be there but will not open.
     FileStatus open_file_for_read(std::string_view name);
     void decipher_with(std::optional<Cipher> cipher) { cipher_ = cipher; }
 
@@ -37,8 +37,12 @@ public:
     // The line end that would keep what has been read so far as it was.
     LineEnd line_end() const { return saw_bare_lf_ && !saw_cr_ ? LineEnd::lf : LineEnd::cr_lf; }
 
+    // Once the file has ended: whether it goes on after a Ctrl-Z with more than padding.
+    bool has_text_after_end_mark() const { return text_after_end_mark_; }
+
 private:
     void refill();
+    void look_past_end_mark(std::string_view rest);
     Piece take(FileStatus status, std::size_t length, std::size_t line_end_length);
 
     std::unique_ptr<platform::File> file_;
@@ -48,6 +52,7 @@ private:
     bool block_has_cr_ = false;
     bool exhausted_ = false;
     bool failed_ = false;
+    bool text_after_end_mark_ = false;
     bool saw_cr_ = false;
     bool saw_bare_lf_ = false;
 };

@@ -1,7 +1,7 @@
 #include "editor/files/writing.h"
 
+#include "editor/files/file_names.h"
 #include "editor/files/text_file.h"
-#include "editor/input/prompt.h"
 #include "editor/screen/message_line.h"
 #include "editor/screen/refusals.h"
 #include "editor/text/window.h"
@@ -9,42 +9,50 @@
 namespace vexel {
 namespace {
 
+bool write_lines(TextWriter& writer, const EDITBUFFER& buffer)
+{
+    message_printf("[Writing...]");
+    long long count = 0;
+    for (const TEXTLINE& line : lines_of(buffer)) {
+        if (!writer.write_file_line(line.text()))
+            return false;
+        ++count;
+    }
+    if (!writer.close_file())
+        return false;
+    message_printf("[Wrote %d line%s]", count, count == 1 ? "" : "s");
+    return true;
+}
+
+// After a write that broke off, the buffer may hold the only whole copy of its file.
 Status save_as(EDITBUFFER& buffer, const std::string& name)
 {
-    const Status status = write_buffer_to_file(buffer, name, buffer.line_end);
+    const auto [status, opened] = write_buffer_to_file(buffer, name, buffer.line_end);
     if (status == TRUE) {
         buffer.file_name = name;
         buffer.buffer_flags &= ~BUF_CHANGED;
-        flag_windows_on(buffer, UPD_MODE_LINE);
+    } else if (opened) {
+        buffer.buffer_flags |= BUF_CHANGED;
     }
+    flag_windows_on(buffer, UPD_MODE_LINE);
     return status;
 }
 
 } // namespace
 
-Status write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, LineEnd line_end)
+WriteResult write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, LineEnd line_end)
 {
     if (const Status key = require_key(buffer); key != TRUE)
-        return key;
+        return {key, false};
     TextWriter writer(line_end, prepare_file_cipher(buffer));
-    if (!writer.open_file_for_write(name))
-        return FALSE;
-
-    message_printf("[Writing...]");
-    long long count = 0;
-    for (const TEXTLINE& line : lines_of(buffer)) {
-        if (!writer.write_file_line(line.text()))
-            return FALSE;
-        ++count;
-    }
-    if (!writer.close_file())
-        return FALSE;
-    message_printf("[Wrote %d line%s]", count, count == 1 ? "" : "s");
-    return TRUE;
+    const bool opened = writer.open_file_for_write(name);
+    return {status_of(opened && write_lines(writer, buffer)), opened};
 }
 
 Status save_buffer(EDITBUFFER& buffer)
 {
+    if (restricted_mode && buffer.file_name == buffer.editors_file)
+        return refuse_when_restricted();
     if (buffer.buffer_modes & VIEW)
         return refuse_in_view_mode();
     if (!(buffer.buffer_flags & BUF_CHANGED))
@@ -63,7 +71,7 @@ Status write_file(bool, int)
 {
     if (restricted_mode)
         return refuse_when_restricted();
-    const Reply name = prompt_reply("Write file: ", FILE_NAME_SIZE);
+    const Reply name = prompt_file_name("Write file: ");
     return name.status == TRUE ? save_as(*active_buffer, name.text) : name.status;
 }
 
@@ -71,9 +79,10 @@ Status change_file_name(bool, int)
 {
     if (restricted_mode)
         return refuse_when_restricted();
-    const Reply name = prompt_reply("Name: ", FILE_NAME_SIZE);
-    if (name.status == ABORTED)
-        return ABORTED;
+    const Reply name = prompt_file_name("Name: ");
+    const bool empty_reply = name.status == FALSE && name.text.empty(); // it takes the name away
+    if (name.status != TRUE && !empty_reply)
+        return name.status;
     active_buffer->file_name = name.text;
     active_buffer->buffer_modes &= ~VIEW;
     flag_windows_on(*active_buffer, UPD_MODE_LINE);

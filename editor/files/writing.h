@@ -5,8 +5,13 @@
 
 namespace vexel {
 
+struct WriteResult {
+    Status status;
+    bool opened; // and so has lost what it held
+};
+
 // Leaves the buffer's flags and file name alone.
-Status write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, LineEnd line_end);
+WriteResult write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, LineEnd line_end);
 
 // What save-file does, for any buffer.
 Status save_buffer(EDITBUFFER& buffer);

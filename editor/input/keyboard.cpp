@@ -45,6 +45,7 @@ std::optional<int> play_key()
 int read_and_record_key()
 {
     last_raw_key = terminal_ops.read_terminal_key();
+    drop_lasting_messages();
     if (key_macro_state == MACRO_RECORDING) {
         key_macro_keys += static_cast<char>(last_raw_key);
         if (key_macro_keys.size() == MAX_MACRO_KEYS) {
@@ -87,9 +88,13 @@ KeyCode read_command_key()
     return key == ctlx_prefix_key ? KEY_CTLX | read_key_after_prefix() : key;
 }
 
-bool is_abort_character(int character)
+KeyCode read_answer_key(KeyCode terminator)
 {
-    return character == key_code_to_char(abort_key);
+    for (;;) {
+        const KeyCode key = read_folded_key();
+        if (!(key & KEY_FN) || key == abort_key || key == terminator)
+            return key;
+    }
 }
 
 bool key_macro_playing()

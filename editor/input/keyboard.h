@@ -23,7 +23,10 @@ KeyCode read_folded_key();
 // A key code with its meta or ^X prefix.
 KeyCode read_command_key();
 
-bool is_abort_character(int character);
+// A key code without a prefix, for the answer to a question. An extended key is no character, so
+// it is passed over unless it is the abort key or the terminator.
+KeyCode read_answer_key(KeyCode terminator = 0);
+
 bool key_macro_playing();
 
 Status begin_macro(bool f, int n);

@@ -1,6 +1,7 @@
 #include "editor/input/nesting.h"
 
 #include "editor/screen/message_line.h"
+#include "editor/state.h"
 
 namespace vexel {
 namespace {
@@ -16,14 +17,22 @@ bool unwinding = false;
 
 unsigned refusals = 0;
 
+std::size_t text_hash_of(const EDITBUFFER& buffer)
+{
+    std::size_t hash = 0;
+    for (const TEXTLINE& line : lines_of(buffer))
+        hash = hash * 31 + std::hash<std::string_view>{}(line.text());
+    return hash;
+}
+
 } // namespace
 
-Nesting::Nesting(std::optional<std::string> script)
-    : script_(std::move(script)), outer_(innermost), depth_(outer_ ? outer_->depth_ + 1 : 1)
+Nesting::Nesting(const EDITBUFFER* script)
+    : outer_(innermost), depth_(outer_ ? outer_->depth_ + 1 : 1)
 {
-    bool repeats = false;
-    for (const Nesting* level = outer_; script_ && level && !repeats; level = level->outer_)
-        repeats = level->script_ == script_;
+    if (script)
+        script_ = Script{script->serial, text_hash_of(*script)};
+    const bool repeats = repeats_outer_script();
     recursive_ = repeats || (outer_ && outer_->recursive_);
     refused_ = depth_ > MAX_DEPTH || (unwinding && repeats);
     if (refused_) {
@@ -39,6 +48,25 @@ Nesting::~Nesting()
     innermost = outer_;
     if (!outer_ || !outer_->recursive_)
         unwinding = false;
+}
+
+bool Nesting::is_running(const EDITBUFFER& buffer)
+{
+    for (const Nesting* level = innermost; level; level = level->outer_) {
+        if (level->script_ && level->script_->serial == buffer.serial)
+            return true;
+    }
+    return false;
+}
+
+bool Nesting::repeats_outer_script() const
+{
+    for (const Nesting* level = outer_; script_ && level; level = level->outer_) {
+        const std::optional<Script>& outer = level->script_;
+        if (outer && (outer->serial == script_->serial || outer->text_hash == script_->text_hash))
+            return true;
+    }
+    return false;
 }
 
 unsigned nesting_refusals()

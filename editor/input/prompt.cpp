@@ -19,11 +19,21 @@ namespace {
 
 constexpr KeyCode RETURN_KEY = char_to_key_code('\r');
 constexpr KeyCode NEWLINE_KEY = char_to_key_code('\n');
-constexpr int DELETE = 0x7F;
-constexpr int ERASE_ALL = 0x15; // ^U
-constexpr int quote_key = 0x11; // ^Q
+constexpr char DELETE = 0x7F;
+constexpr char ERASE_ALL = 0x15; // ^U
+constexpr char quote_key = 0x11; // ^Q
 
 const OnReset reset{restore(echo_input)};
+
+KeyCode with_return_as_newline(KeyCode key)
+{
+    return key == RETURN_KEY ? NEWLINE_KEY : key;
+}
+
+char character_of(KeyCode key)
+{
+    return static_cast<char>(key_code_to_char(key));
+}
 
 // What has been typed after a prompt, kept in step with its echo.
 class TypedText {
@@ -42,7 +52,7 @@ public:
     }
 
     // False when the character is not one that erases.
-    bool erase_by(int character)
+    bool erase_by(char character)
     {
         if (character == '\b' || character == DELETE)
             erase(std::min<std::size_t>(text_.size(), 1));
@@ -110,20 +120,18 @@ Reply prompt_reply_until(std::string_view prompt, std::size_t size, KeyCode term
 
 Reply read_reply_line(std::string_view prompt, std::size_t size, KeyCode terminator)
 {
-    const auto read_key = [] {
-        const KeyCode key = read_folded_key();
-        return key == RETURN_KEY ? NEWLINE_KEY : key;
-    };
-
     show_message(prompt);
     TypedText reply(size, echo_input);
-    for (KeyCode key = read_key(); key != terminator; key = read_key()) {
-        const int character = key_code_to_char(key);
-        if (is_abort_character(character))
+    for (;;) {
+        const KeyCode key = with_return_as_newline(read_answer_key(terminator));
+        if (key == terminator)
+            break;
+        if (key == abort_key)
             return {abort_command(false, 0), {}};
-        if (!reply.erase_by(character))
-            reply.add(static_cast<char>(character == quote_key ? key_code_to_char(read_key())
-                                                               : character));
+        if (character_of(key) == quote_key)
+            reply.add(character_of(with_return_as_newline(read_folded_key())));
+        else if (!reply.erase_by(character_of(key)))
+            reply.add(character_of(key));
     }
     show_message("");
     return {status_of(!reply.text().empty()), reply.text()};
@@ -133,8 +141,8 @@ Status confirm_yes_no(std::string_view prompt)
 {
     for (;;) {
         message_printf("%s [y/n]? ", prompt);
-        const int answer = read_raw_key();
-        if (is_abort_character(answer))
+        const KeyCode answer = read_answer_key();
+        if (answer == abort_key)
             return ABORTED;
         if (answer == 'y' || answer == 'Y')
             return TRUE;
@@ -151,16 +159,16 @@ Command read_command_name()
     }
 
     TypedText name(STRING_SIZE, true);
-    for (int key = read_raw_key(); key != '\r'; key = read_raw_key()) {
-        if (is_abort_character(key)) {
+    for (KeyCode key = read_answer_key(); key != RETURN_KEY; key = read_answer_key()) {
+        if (key == abort_key) {
             abort_command(false, 0);
             return nullptr;
         }
         if (key == ' ') {
             if (const Command only_match = complete(name))
                 return only_match;
-        } else if (!name.erase_by(key) && key > ' ') {
-            name.add(static_cast<char>(key));
+        } else if (!name.erase_by(character_of(key)) && !(key & KEY_CTRL)) {
+            name.add(character_of(key));
         }
     }
     return name_to_handler(name.text());

@@ -4,6 +4,7 @@
 #include "editor/edit/insertion.h"
 #include "editor/edit/motion.h"
 #include "editor/edit/position_report.h"
+#include "editor/files/file_names.h"
 #include "editor/input/keyboard.h"
 #include "editor/input/prompt.h"
 #include "editor/language/command_line.h"
@@ -109,6 +110,8 @@ Status set_file_name(Value value)
 {
     if (restricted_mode)
         return refuse_when_restricted();
+    if (check_file_name(value) != TRUE)
+        return FALSE;
     active_buffer->file_name = value;
     return show_on_mode_line();
 }

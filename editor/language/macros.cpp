@@ -1,6 +1,7 @@
 #include "editor/language/macros.h"
 
 #include "editor/files/buffer_names.h"
+#include "editor/files/file_names.h"
 #include "editor/files/file_search.h"
 #include "editor/files/reading.h"
 #include "editor/input/prompt.h"
@@ -49,28 +50,17 @@ Status run_named_buffer(std::string_view name, int runs, std::string_view missin
     return buffer ? TRUE : fail("%s", missing);
 }
 
-// An existing buffer of that name is taken over, but never one the user has just asked to edit.
-std::string command_file_buffer_name(std::string_view path)
-{
-    std::string name = buffer_name_from_file(path);
-    while (const EDITBUFFER* taken = lookup_buffer(name)) {
-        if (!running_startup_file || !taken->from_command_line)
-            break;
-        name = next_buffer_name(name);
-    }
-    return name;
-}
-
 } // namespace
 
 Status run_file(const std::string& path)
 {
-    EDITBUFFER* buffer = lookup_or_make_buffer(command_file_buffer_name(path));
+    EDITBUFFER* buffer = lookup_or_make_buffer(buffer_name_to_take_over(path));
     if (!buffer)
         return FALSE;
     if (const Status answer = discard_buffer_text(*buffer); answer != TRUE)
         return answer;
     buffer->buffer_modes = VIEW;
+    buffer->editors_file = path;
 
     const BufferHandle handle(*buffer);
     if (const Status status = read_file_into_buffer(*buffer, path); status != TRUE)
@@ -126,7 +116,7 @@ Status execute_file(bool, int n)
 {
     if (restricted_mode && !running_startup_file)
         return refuse_when_restricted();
-    const Reply name = prompt_reply("File to execute: ", STRING_SIZE - 1);
+    const Reply name = prompt_file_name("File to execute: ", STRING_SIZE - 1);
     if (name.status != TRUE)
         return name.status;
     const std::optional<std::string> path = search_file_paths(name.text, Home::searched);

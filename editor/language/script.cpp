@@ -53,9 +53,10 @@ std::optional<Directive> directive_of(std::string_view text)
 Status store_line(std::string_view text)
 {
     EDITBUFFER* buffer = storing_buffer->get();
-    if (!buffer) {
+    // A macro that is stored into itself would double at every run.
+    if (!buffer || Nesting::is_running(*buffer)) {
         storing_buffer.reset();
-        return fail("No such buffer");
+        return fail("%s", buffer ? "Can not store into a running macro" : "No such buffer");
     }
     if (!add_line_before(buffer->header_line, text))
         return fail("Out of memory while storing macro");
@@ -305,7 +306,7 @@ void Run::point_at_current_line() const
 
 Status run_buffer(const EDITBUFFER& buffer)
 {
-    const Nesting nesting(buffer.buffer_name);
+    const Nesting nesting(&buffer);
     Run run(buffer);
     if (nesting.refused() || run.copy_lines(buffer) != TRUE || run.pair_loops() != TRUE)
         return FALSE;

@@ -86,8 +86,12 @@ Status assign_variable(VARIABLEREF variable, std::string_view value)
 
 std::string get_user_variable(std::string_view name)
 {
-    const USERVARIABLE* variable = find_user_variable(name);
-    return std::string(variable ? variable->value.get().value_or(ERROR_VALUE) : ERROR_VALUE);
+    // `set` cuts a name together with its '%', and one that comes through "&ind" without it.
+    for (const std::size_t length : {name.size(), MAX_NAME_LENGTH - 1, MAX_NAME_LENGTH}) {
+        if (const USERVARIABLE* variable = find_user_variable(name.substr(0, length)))
+            return std::string(variable->value.get().value_or(ERROR_VALUE));
+    }
+    return ERROR_VALUE;
 }
 
 std::string get_editor_variable(std::string_view name)

@@ -2,6 +2,7 @@
 
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
+#include "editor/screen/screen_driver.h"
 #include "platform/dos.h"
 #include "platform/video.h"
 
@@ -11,6 +12,14 @@ namespace {
 std::optional<std::uint8_t> pending_key;
 
 const OnReset reset{restore(pending_key)};
+
+// Whoever ran the editor without a keyboard is told what it was waiting with.
+[[noreturn]] void end_for_lack_of_input()
+{
+    const std::string message = platform::video::row_text(terminal_ops.last_row);
+    platform::dos::exit(1, "vexel: input ended" +
+                               (message.empty() ? " before an exit command" : ": " + message));
+}
 
 } // namespace
 
@@ -29,7 +38,10 @@ int os_fetch_key()
     if (const std::optional<std::uint8_t> key = std::exchange(pending_key, std::nullopt))
         return *key;
     os_term_flush(); // the user must see what they are answering
-    return platform::dos::read_console();
+    const std::optional<std::uint8_t> key = platform::dos::read_console();
+    if (!key)
+        end_for_lack_of_input();
+    return *key;
 }
 
 bool os_key_waiting()

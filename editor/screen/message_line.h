@@ -15,6 +15,11 @@ void show_message(std::string_view text);
 // The same, even while messages are off.
 void message_always(std::string_view text);
 
+// For what the user must not miss: it is shown even while messages are off, and later messages go
+// behind it until it is dropped, which the user's next key does.
+void show_lasting_message(std::string_view text);
+void drop_lasting_messages();
+
 template <class... Arguments>
 void message_printf(FormatFor<Arguments...> format, const Arguments&... arguments)
 {

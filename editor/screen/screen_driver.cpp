@@ -54,15 +54,10 @@ void screen_select_adapter(const Adapter& adapter)
     video::set_mode(adapter.mode);
     forget_cursor_position();
     screen_needs_redraw = true;
-    change_screen_size(true, adapter.rows);
-}
 
-// Most terminals open a row short of the adapter's screen.
-void fit_to_terminal()
-{
+    // Most terminals open a row short of the adapter's screen.
     const platform::Size visible = video::visible_size();
-    if (visible.rows <= terminal_ops.last_row)
-        change_screen_size(true, std::max(visible.rows, MIN_ROWS));
+    change_screen_size(true, std::clamp(visible.rows, MIN_ROWS, adapter.rows));
     if (visible.columns < terminal_ops.columns)
         change_screen_width(true, std::max(visible.columns, MIN_COLUMNS));
 }
@@ -70,7 +65,6 @@ void fit_to_terminal()
 void screen_open()
 {
     screen_select_adapter(detect_display_adapter());
-    fit_to_terminal();
     os_term_open();
 }
 

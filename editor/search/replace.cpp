@@ -27,8 +27,10 @@ Answer ask_about_match(bool can_undo)
     for (std::string_view prompt = question;;) {
         show_message(prompt);
         update_display(Force::yes);
-        const int key = read_raw_key();
+        const KeyCode key = read_answer_key();
         show_message("");
+        if (key == (KEY_CTRL | 'G') || (key & KEY_FN)) // an extended key here is the abort key
+            return Answer::abort_here;
 
         switch (key) {
         case 'y':
@@ -38,8 +40,6 @@ Answer ask_about_match(bool can_undo)
             return Answer::no;
         case '!':
             return Answer::rest;
-        case '\a':
-            return Answer::abort_here;
         case '.':
             return Answer::abort_back;
         case 'u':

@@ -33,6 +33,13 @@ EDITBUFFER* lookup_buffer(std::string_view name)
     return find_buffer([&](const EDITBUFFER& buffer) { return buffer.buffer_name == name; });
 }
 
+EDITBUFFER* buffer_holding(std::string_view file_name)
+{
+    return find_buffer([&](const EDITBUFFER& buffer) {
+        return !(buffer.buffer_flags & BUF_INVISIBLE) && buffer.file_name == file_name;
+    });
+}
+
 EDITBUFFER* lookup_or_make_buffer(std::string_view name, Flags flags)
 {
     if (EDITBUFFER* existing = lookup_buffer(name))

@@ -8,6 +8,9 @@ namespace vexel {
 // Null when there is no buffer of that name.
 EDITBUFFER* lookup_buffer(std::string_view name);
 
+// The first visible buffer that has that file name, or null.
+EDITBUFFER* buffer_holding(std::string_view file_name);
+
 // Makes the buffer, with these flags, if there is none. Null without memory.
 EDITBUFFER* lookup_or_make_buffer(std::string_view name, Flags flags = 0);
 

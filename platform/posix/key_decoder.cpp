@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <span>
 
 namespace platform::posix {
 namespace {
@@ -49,14 +50,12 @@ constexpr SpecialKey SPECIAL_KEYS[] = {
     {0, 19, 0x42, 0x5B},          // F8
     {0, 20, 0x43, 0x5C},          // F9
     {0, 21, 0x44, 0x5D},          // F10
-    {0, 25, 0x54},                // Shift-F1 to Shift-F8 on the Linux console
-    {0, 26, 0x55},
-    {0, 28, 0x56},
-    {0, 29, 0x57},
-    {0, 31, 0x58},
-    {0, 32, 0x59},
-    {0, 33, 0x5A},
-    {0, 34, 0x5B},
+};
+
+// Shift-F1 to Shift-F8 on the Linux console. Elsewhere these numbers are other keys, such as Menu.
+constexpr SpecialKey LINUX_CONSOLE_KEYS[] = {
+    {0, 25, 0x54}, {0, 26, 0x55}, {0, 28, 0x56}, {0, 29, 0x57},
+    {0, 31, 0x58}, {0, 32, 0x59}, {0, 33, 0x5A}, {0, 34, 0x5B},
 };
 
 // What terminals send straight after "ESC [" or "ESC O". Anything else there was typed.
@@ -75,13 +74,21 @@ int leading_number(std::string_view text)
     return number;
 }
 
-std::string special_key(std::string_view parameters, char final)
+const SpecialKey* find_key(std::span<const SpecialKey> keys, int number, char final)
 {
-    const int number = leading_number(parameters);
-    const auto* key = std::ranges::find_if(SPECIAL_KEYS, [&](const SpecialKey& candidate) {
+    const auto key = std::ranges::find_if(keys, [&](const SpecialKey& candidate) {
         return final == '~' ? number != 0 && candidate.number == number : candidate.letter == final;
     });
-    if (key == std::end(SPECIAL_KEYS))
+    return key == keys.end() ? nullptr : &*key;
+}
+
+std::string special_key(std::string_view parameters, char final, Keymap keymap)
+{
+    const int number = leading_number(parameters);
+    const SpecialKey* key = find_key(SPECIAL_KEYS, number, final);
+    if (!key && keymap == Keymap::linux_console)
+        key = find_key(LINUX_CONSOLE_KEYS, number, final);
+    if (!key)
         return {};
 
     const std::size_t semicolon = parameters.find(';');
@@ -103,7 +110,7 @@ std::string special_key(std::string_view parameters, char final)
     return modifiers & ALT ? ESCAPE + extended_key(scan_code) : extended_key(scan_code);
 }
 
-std::optional<DecodedKey> decode_escape(std::string_view input, bool settled)
+std::optional<DecodedKey> decode_escape(std::string_view input, bool settled, Keymap keymap)
 {
     const DecodedKey typed_escape{1, {ESCAPE}};
     const auto broken_off = [&](std::size_t length) {
@@ -118,7 +125,7 @@ std::optional<DecodedKey> decode_escape(std::string_view input, bool settled)
     if (input[1] != '[' && input[1] != 'O')
         return typed_escape;
 
-    if (input.substr(1).starts_with("[[")) { // F1 to F5 on the Linux console
+    if (keymap == Keymap::linux_console && input.substr(1).starts_with("[[")) { // F1 to F5
         if (input.size() == 3)
             return unfinished();
         if (input[3] < 'A' || input[3] > 'E')
@@ -137,15 +144,15 @@ std::optional<DecodedKey> decode_escape(std::string_view input, bool settled)
     const std::string_view sent = input[1] == '[' ? SENT_AFTER_BRACKET : SENT_AFTER_O;
     if (parameters.empty() && sent.find(final) == std::string_view::npos)
         return typed_escape;
-    return DecodedKey{end + 1, special_key(parameters, final)};
+    return DecodedKey{end + 1, special_key(parameters, final, keymap)};
 }
 
 } // namespace
 
-std::optional<DecodedKey> decode_key(std::string_view input, bool settled)
+std::optional<DecodedKey> decode_key(std::string_view input, bool settled, Keymap keymap)
 {
     if (input.front() == ESCAPE)
-        return decode_escape(input, settled);
+        return decode_escape(input, settled, keymap);
     if (input.front() == '\0') // alone, it would announce a scan code
         return DecodedKey{1, extended_key(CONTROL_AT)};
 

@@ -3,6 +3,8 @@
 #include "platform/posix/descriptor.h"
 #include "platform/posix/key_decoder.h"
 #include "platform/posix/painter.h"
+#include "platform/posix/private_directories.h"
+#include "platform/posix/signal_hold.h"
 #include "platform/posix/signals.h"
 #include "platform/posix/terminal.h"
 
@@ -13,7 +15,6 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <utility>
 
 namespace platform::posix {
@@ -35,12 +36,27 @@ bool holds_nul(const std::string& text)
     return text.find('\0') != std::string::npos;
 }
 
+// A FIFO or a device, which may keep a writer waiting for ever.
+bool is_special(const std::string& name)
+{
+    struct stat facts {};
+    return stat(name.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode);
+}
+
 class PosixFile final : public File {
 public:
-    explicit PosixFile(int descriptor) : descriptor_(descriptor) {}
+    PosixFile(const std::string& name, Access access)
+    {
+        if (access == Access::write && !is_special(name))
+            hold_.emplace();
+        const int flags = access == Access::read ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+        descriptor_ = open_file(name.c_str(), flags | O_NOCTTY);
+    }
     ~PosixFile() override { close(); }
     PosixFile(const PosixFile&) = delete;
     PosixFile& operator=(const PosixFile&) = delete;
+
+    bool is_open() const { return descriptor_ >= 0; }
 
     std::optional<std::size_t> read(std::span<char> into) override
     {
@@ -51,10 +67,14 @@ public:
 
     bool close() override
     {
-        return descriptor_ < 0 || ::close(std::exchange(descriptor_, -1)) == 0;
+        const bool closed = !is_open() || ::close(std::exchange(descriptor_, -1)) == 0;
+        hold_.reset();
+        return closed;
     }
 
 private:
+    // A file is written in place, so no signal may end us between emptying and closing it.
+    std::optional<SignalHold> hold_;
     int descriptor_;
 };
 
@@ -89,10 +109,10 @@ public:
 
     void show(const Picture& picture, bool afresh) override
     {
+        picture_ = &picture;
         if (!terminal::has_screen())
             return;
-        finish_printed_line();
-        picture_ = &picture;
+        const SignalHold hold; // a stop would give the screen back under our hands
         if (terminal::take_screen() || afresh)
             painter_.forget();
         const std::string changes =
@@ -107,35 +127,28 @@ public:
     {
         if (holds_nul(name))
             return nullptr;
-        const int flags = access == Access::read ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
-        const int descriptor = ::open(name.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
-        return descriptor < 0 ? nullptr : std::make_unique<PosixFile>(descriptor);
+        auto file = std::make_unique<PosixFile>(name, access);
+        return file->is_open() ? std::move(file) : nullptr;
     }
 
     FileKind file_kind(const std::string& name) override
     {
         struct stat facts {};
-        if (holds_nul(name) || stat(name.c_str(), &facts) != 0)
+        if (holds_nul(name))
             return FileKind::none;
+        if (stat(name.c_str(), &facts) != 0)
+            return errno == ENOENT || errno == ENOTDIR ? FileKind::none : FileKind::unknown;
         return S_ISDIR(facts.st_mode) ? FileKind::directory : FileKind::file;
     }
 
     std::optional<std::string> make_private_directory(const std::string& prefix) override
     {
-        std::string name = prefix + "XXXXXX";
-        if (!mkdtemp(name.data()))
-            return std::nullopt;
-        private_directories_.push_back(name);
-        defer_termination(true);
-        return name;
+        return private_directories::make(prefix);
     }
 
     void remove_private_directory(const std::string& name) override
     {
-        remove_tree(name);
-        std::erase(private_directories_, name);
-        defer_termination(!private_directories_.empty());
-        end_if_requested();
+        private_directories::remove(name);
     }
 
     std::optional<std::string> environment(const std::string& name) override
@@ -150,30 +163,21 @@ public:
         picture_ = nullptr;
         const bool succeeded =
             std::ranges::none_of(arguments, holds_nul) && run_and_wait(arguments);
-        end_if_requested();
-        terminal::take_keyboard();
+        terminal::take_keyboard(terminal::Modes::as_before);
         return succeeded;
     }
 
-    void print(std::string_view text) override
-    {
-        terminal::send(text);
-        line_unfinished_ = !text.ends_with('\n');
-    }
+    void print(std::string_view text) override { terminal::print(text); }
 
-    void exit(int status) override
+    void exit(int status, std::string_view complaint) override
     {
-        tidy_up();
+        private_directories::remove_all();
+        terminal::give_back();
+        write_all(STDERR_FILENO, complaint);
         std::exit(status);
     }
 
 private:
-    static void remove_tree(const std::string& name)
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(name, ignored);
-    }
-
     std::uint8_t next_key()
     {
         const auto key = static_cast<std::uint8_t>(keys_.front());
@@ -195,7 +199,6 @@ private:
 
     Wait receive(std::optional<std::chrono::microseconds> timeout)
     {
-        end_if_requested();
         const Wait outcome = wait_for_input(timeout);
         if (outcome == Wait::ready) {
             std::array<char, 4096> bytes;
@@ -204,7 +207,7 @@ private:
             input_ended_ = count == 0;
             decode(input_ended_);
         } else if (outcome == Wait::interrupted) { // resized, or continued after a stop
-            terminal::take_keyboard();
+            terminal::take_keyboard(terminal::Modes::as_before);
             if (picture_)
                 show(*picture_, true);
         }
@@ -217,7 +220,7 @@ private:
         std::string_view input = undecoded_;
         while (!input.empty()) {
             const std::optional<DecodedKey> key = terminal::has_keyboard()
-                                                      ? decode_key(input, settled)
+                                                      ? decode_key(input, settled, keymap_)
                                                       : DecodedKey{input.size(), undecoded_};
             if (!key)
                 break;
@@ -229,28 +232,7 @@ private:
         undecoded_.erase(0, undecoded_.size() - input.size());
     }
 
-    // So that the user's next prompt starts on a line of its own.
-    void finish_printed_line()
-    {
-        if (line_unfinished_)
-            print("\r\n");
-    }
-
-    void tidy_up()
-    {
-        finish_printed_line();
-        std::ranges::for_each(private_directories_, remove_tree);
-        terminal::give_back();
-    }
-
-    void end_if_requested()
-    {
-        if (termination_requested()) {
-            tidy_up();
-            obey_termination();
-        }
-    }
-
+    const Keymap keymap_ = keymap_of(environment("TERM").value_or(""));
     std::string undecoded_;
     std::deque<char> keys_;
     bool input_ended_ = false;
@@ -258,9 +240,6 @@ private:
     Painter painter_;
     const Picture* picture_ = nullptr; // null while the user's own screen is up
     bool idle_ = false;                // the last update changed nothing
-    bool line_unfinished_ = false;
-
-    std::vector<std::string> private_directories_;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/posix/signals.h"
 
+#include "platform/posix/private_directories.h"
+#include "platform/posix/signal_hold.h"
 #include "platform/posix/terminal.h"
 
 #include <spawn.h>
@@ -15,19 +17,28 @@ namespace platform::posix {
 namespace {
 
 sigset_t original_mask;
-volatile std::sig_atomic_t deferring = false;
-volatile std::sig_atomic_t deferred_signal = 0;
 volatile std::sig_atomic_t child_running = false;
 
 // Lets the terminal be given back after a stack overflow too.
 std::array<char, 65536> handler_stack;
 
+// What the signal would have done without a handler.
+void take_default_action(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, signal);
+    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+    std::raise(signal);
+}
+
 [[noreturn]] void die_of(int signal)
 {
+    const SignalHold hold; // a hang-up seldom comes alone
+    private_directories::remove_all();
     terminal::give_back();
-    std::signal(signal, SIG_DFL);
-    sigprocmask(SIG_SETMASK, &original_mask, nullptr);
-    std::raise(signal);
+    take_default_action(signal);
     _exit(128 + signal);
 }
 
@@ -40,11 +51,8 @@ bool meant_for_child(int signal, const siginfo_t& origin)
 
 void on_termination(int signal, siginfo_t* origin, void*)
 {
-    if (meant_for_child(signal, *origin))
-        return;
-    if (!deferring || deferred_signal)
+    if (!meant_for_child(signal, *origin))
         die_of(signal);
-    deferred_signal = signal;
 }
 
 void on_crash(int signal, siginfo_t*, void*)
@@ -62,8 +70,20 @@ void handle(int signal, void (*handler)(int, siginfo_t*, void*))
     if (action.sa_handler != SIG_DFL) // nohup, or a sanitizer, has other plans
         return;
     action.sa_sigaction = handler;
-    action.sa_flags = SA_ONSTACK | SA_SIGINFO;
+    action.sa_flags = SA_ONSTACK | SA_RESTART | SA_SIGINFO;
     sigaction(signal, &action, nullptr);
+}
+
+// The screen is taken again by the repaint that SIGCONT brings about.
+void on_stop(int signal, siginfo_t*, void*)
+{
+    const int error = errno;
+    const bool had_keyboard = terminal::give_back();
+    take_default_action(signal);
+    handle(signal, on_stop);
+    if (had_keyboard)
+        terminal::take_keyboard(terminal::Modes::from_the_user);
+    errno = error;
 }
 
 // An interactive shell takes the terminal for itself, and keeps it if it is killed.
@@ -77,10 +97,9 @@ public:
     {
         if (!was_foreground_)
             return;
-        const auto previous = std::signal(SIGTTOU, SIG_IGN);
+        const SignalHold hold; // or SIGTTOU would stop us
         if (const pid_t owner = tcgetpgrp(STDIN_FILENO); owner > 0 && kill(-owner, 0) != 0)
             tcsetpgrp(STDIN_FILENO, getpgrp());
-        std::signal(SIGTTOU, previous);
     }
 
 private:
@@ -117,10 +136,12 @@ void install_signal_handlers()
         sigaltstack(&stack, nullptr);
     }
 
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU})
         handle(signal, on_termination);
-    for (const int signal : {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV})
+    for (const int signal : CRASH_SIGNALS)
         handle(signal, on_crash);
+    for (const int signal : {SIGTSTP, SIGTTIN, SIGTTOU})
+        handle(signal, on_stop);
     for (const int signal : {SIGPIPE, SIGXFSZ}) // a failed write is reported, not died of
         handle(signal, carry_on);
     std::signal(SIGCHLD, SIG_DFL); // or a child's status would be lost
@@ -133,21 +154,6 @@ void install_signal_handlers()
         sigaddset(&wakers, signal);
     }
     sigprocmask(SIG_BLOCK, &wakers, &original_mask);
-}
-
-void defer_termination(bool on)
-{
-    deferring = on;
-}
-
-bool termination_requested()
-{
-    return deferred_signal != 0;
-}
-
-void obey_termination()
-{
-    die_of(deferred_signal);
 }
 
 Wait wait_for_input(std::optional<std::chrono::microseconds> timeout)
@@ -171,7 +177,7 @@ bool run_and_wait(const std::vector<std::string>& arguments)
     child_running = true;
     int status = -1;
     if (const std::optional<pid_t> child = spawn(arguments)) {
-        while (!termination_requested() && waitpid(*child, &status, 0) < 0 && errno == EINTR) {
+        while (waitpid(*child, &status, 0) < 0 && errno == EINTR) {
         }
     }
     child_running = false;

@@ -1,5 +1,5 @@
-// What signals do to us: the fatal ones first give the terminal back, and a resize wakes the wait
-// for a key.
+// What signals do to us: those that end or stop the program first give the terminal back, and a
+// resize or a continuation wakes the wait for a key.
 #pragma once
 
 #include <chrono>
@@ -10,12 +10,6 @@
 namespace platform::posix {
 
 void install_signal_handlers();
-
-// While on, a first request to terminate only interrupts the waits below, so that the caller can
-// tidy up and then call obey_termination().
-void defer_termination(bool on);
-bool termination_requested();
-[[noreturn]] void obey_termination();
 
 enum class Wait { ready, timed_out, interrupted };
 

@@ -14,9 +14,11 @@
 #include "tests/support/invariants.h"
 #include "tests/support/memory_host.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -103,12 +105,62 @@ void check_invariants()
     require(broken.empty(), broken);
 }
 
-void run_editor(std::string_view argument_text)
+// The files that may be written in restricted mode: those named on the command line, and those that
+// a script opened before it began.
+class RestrictedFiles {
+public:
+    explicit RestrictedFiles(const std::vector<std::string>& arguments)
+    {
+        bool restricted = false;
+        for (const std::string& argument : arguments) {
+            restricted |= argument.starts_with("-r") || argument.starts_with("-R");
+            script_ran_before_ |= !restricted && argument.starts_with('@');
+            if (!argument.starts_with('-') && !argument.starts_with('@'))
+                allowed_.insert(comparable(argument));
+        }
+    }
+
+    // To be called before anything that restricted mode does.
+    void watch()
+    {
+        if (!vexel::restricted_mode || !std::exchange(script_ran_before_, false))
+            return;
+        for (const vexel::EDITBUFFER& buffer : vexel::all_buffers()) {
+            if (buffer.file_name != buffer.editors_file)
+                allowed_.insert(comparable(buffer.file_name));
+        }
+    }
+
+    void check_write(const std::string& name)
+    {
+        watch();
+        require(!vexel::restricted_mode || allowed_.contains(comparable(name)),
+                "restricted mode wrote to " + name);
+    }
+
+private:
+    // Without what the host spells differently.
+    static std::string comparable(std::string name)
+    {
+        std::erase_if(name, [](unsigned char c) { return c >= 0x80; });
+        std::ranges::replace(name, '\\', '/');
+        return name;
+    }
+
+    std::set<std::string> allowed_;
+    bool script_ran_before_ = false;
+};
+
+std::optional<RestrictedFiles> restricted_files;
+
+std::vector<std::string> words_of(std::string_view text)
 {
-    std::vector<std::string> arguments;
-    std::istringstream text{std::string(argument_text)};
-    for (std::string argument; text >> argument;)
-        arguments.push_back(argument);
+    std::istringstream stream{std::string(text)};
+    return {std::istream_iterator<std::string>(stream), {}};
+}
+
+void run_editor(std::vector<std::string> arguments)
+{
     std::vector<char*> pointers;
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
@@ -145,8 +197,15 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
         return size % 11 != 0;
     };
 
+    std::vector<std::string> arguments = words_of(sections[3]);
+    if (size % 13 < 2)
+        arguments.emplace_back("-r");
+    restricted_files.emplace(arguments);
+    host.on_write = [](const std::string& name) { restricted_files->check_write(name); };
+
     steps = 0;
     vexel::step_observer = [] {
+        restricted_files->watch();
         check_invariants();
         if (++steps > MAX_STEPS)
             throw OutOfSteps{};
@@ -158,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
                platform::heap::memory_in_use() + wanted < MAX_MEMORY;
     };
 
-    run_editor(sections[3]);
+    run_editor(arguments);
     check_invariants();
     vexel::reset_editor();
     require(platform::heap::memory_in_use() == 0, "the editor leaked");

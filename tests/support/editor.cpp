@@ -7,6 +7,7 @@
 #include "editor/language/tokens.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
+#include "editor/screen/message_line.h"
 #include "editor/text/buffer.h"
 #include "editor/text/line.h"
 #include "editor/text/position.h"
@@ -129,6 +130,7 @@ Status Editor::run(std::string_view script, std::string_view keys)
 
     Status status = ABORTED;
     drive(keys, [&] {
+        drop_lasting_messages(); // as the key that starts a script would
         status = run_buffer(buffer);
         previous_command_flags = current_command_flags;
         update_display(Force::yes);

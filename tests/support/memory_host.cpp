@@ -61,6 +61,8 @@ void MemoryHost::show(const platform::Picture& shown, bool)
 
 std::unique_ptr<platform::File> MemoryHost::open(const std::string& name, platform::Access access)
 {
+    if (access == platform::Access::write && on_write)
+        on_write(name);
     if (name.empty() || locked.contains(name) || directories.contains(name))
         return nullptr;
     if (access == platform::Access::write)

@@ -33,6 +33,7 @@ public:
     std::set<std::string> failing; // reading fails at the end of these, and writing at once
     std::set<std::string> locked;  // these do not open
     std::set<std::string> unclosable;
+    std::function<void(const std::string& name)> on_write; // before a file is opened for it
 
     std::map<std::string, std::string> variables;
 
@@ -52,7 +53,7 @@ public:
     std::optional<std::string> environment(const std::string& name) override;
     bool run(const std::vector<std::string>& arguments) override;
     void print(std::string_view text) override { printed += text; }
-    void exit(int status) override { throw Exited{status}; }
+    void exit(int status, std::string_view) override { throw Exited{status}; }
 };
 
 } // namespace test

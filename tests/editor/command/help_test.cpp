@@ -117,11 +117,14 @@ TEST(Help, IsReadOnceIntoAHiddenBufferAndShownInANewWindow)
     }
 }
 
-TEST(Help, DoesNotHideTheUsersChangedBufferOfThatName)
+TEST(Help, HidesNoBufferOfTheUsers)
 {
-    Editor editor("");
-    editor.press("^XBvexel.hlp^MmineM-?^X^C");
-    EXPECT_EQ(editor.message(), "Modified buffers exist. Leave anyway [y/n]?");
+    for (const char* keys : {"xM-?", "M-?^X^Mview^Mx", "M-^Nmine^MM-?^X^Mview^Mx"}) {
+        Editor editor;
+        editor.host.files["vexel.hlp"] = "advice\n";
+        editor.start({"vexel.hlp"}, std::string(keys) + "^X^C");
+        EXPECT_EQ(editor.message(), "Modified buffers exist. Leave anyway [y/n]?") << keys;
+    }
 }
 
 TEST(Help, NeedsRoomForAWindow)

@@ -133,6 +133,19 @@ TEST(StartupFiles, NeverTakeOverAFileArgument)
     }
 }
 
+TEST(StartupFiles, OpenTheirOwnFilesBesideAnArgumentOfTheSameName)
+{
+    for (const auto& [line, name] :
+         {std::pair<std::string, std::string>{"find-file other/notes", "notes"},
+          {"view-file other/notes", "notes"},
+          {"pipe-command ls", "command"}}) {
+        Editor editor;
+        editor.host.files = {{"vexel.rc", line}, {name, "mine\n"}, {"other/notes", "other\n"}};
+        editor.start({name}, "x^X^S");
+        EXPECT_EQ(editor.host.files[name], "xmine\n") << line;
+    }
+}
+
 TEST_F(Startup, CopesWithBuffersThatTheStartupFileDeleted)
 {
     files["vexel.rc"] = "select-buffer x\r\ndelete-buffer main\r\ndelete-buffer a\r\n";

@@ -1,6 +1,9 @@
 #include "editor/files/buffer_names.h"
 #include "platform/heap.h"
 #include "tests/support/editor.h"
+#include "tests/support/process.h"
+
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -175,6 +178,18 @@ TEST_F(Reading, EveryOtherIncompleteReadEndsInViewModeToo)
     EXPECT_EQ(state(), "(CRYPT) new ");
 }
 
+TEST_F(Reading, OnlyABufferThatLacksTextAfterAControlZIsProtected)
+{
+    editor.host.files = {{"cut", "a\n\x1Ax"}, {"padded", "a\n\x1A\r\n"}};
+    editor.press("^X^Icut^M");
+    EXPECT_EQ(editor.message(), "[Text after Ctrl-Z not read, Inserted 1 line]");
+    EXPECT_EQ(state(), "* () main ");
+    editor.press("^X^Fpadded^M");
+    EXPECT_EQ(state(), "() padded padded");
+    editor.press("^X^Fcut^M");
+    EXPECT_EQ(state(), "(VIEW) cut cut");
+}
+
 TEST_F(Reading, TheHookSeesTheEmptiedBufferUnderItsNewName)
 {
     hook("insert-string &cat $cfname $lwidth");
@@ -232,6 +247,59 @@ TEST(ReadingAtStart, TheHookEditsTheBufferBeingRead)
     EXPECT_EQ(editor.text(), "|b\n2\n");
     editor.press("^XX");
     EXPECT_EQ(editor.text(), "|a\n1\n");
+}
+
+TEST(ReadingAtStart, AFileThatCouldNotBeReadIsNotLeftEditable)
+{
+    {
+        Editor editor;
+        editor.host.files = {{"b", "secret\n"}};
+        editor.start({"a", "-k", "b"}, "^X^Fdir/b^M^M^Mx");
+        EXPECT_EQ(editor.value("$cfname"), "b");
+        EXPECT_EQ(editor.message(), "[Key illegal in VIEW mode]");
+    }
+    // A loop of links hides a file as a closed directory does, and from the superuser too.
+    const Sandbox sandbox;
+    sandbox.write("script", "!force find-file loop/file\ninsert-string $cmode\n");
+    EXPECT_THAT(sandbox.run("ln -s loop loop; vexel @script").errors,
+                testing::EndsWith("File read error [Key illegal in VIEW mode]\n"));
+}
+
+TEST(ReadWarnings, StayInFrontOfLaterMessagesUntilTheUsersNextKey)
+{
+    const struct {
+        std::string startup_file;
+        std::vector<std::string> arguments;
+        std::string keys;
+        std::string later;
+    } ways[] = {
+        {"", {"a", "f"}, "^X^Ff^M", " [Old buffer]"},
+        {"", {"-sabsent", "f"}, "", " Not found"},
+        {"", {"-g0", "f"}, "", " [Bogus goto argument]"},
+        {"!force find-file f", {"a"}, "", " [New file]"},
+        {"set $discmd FALSE\n!force insert-file f\nset $discmd TRUE", {}, "", ""},
+        {"!force execute-file f\nwrite-message done", {}, "", " done"},
+        {"", {}, "^X(^X^Rf^MM-.^X)^XE", ""},
+    };
+    for (const auto& [bytes, warning] : {
+             std::pair<std::string, std::string>{std::string(300, ';') + '\n',
+                                                 "[Long lines wrapped, "},
+             {";\n\x1Ax", "[Text after Ctrl-Z not read, "},
+             {";\n", "File read error"},
+         }) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.startup_file + testing::PrintToString(way.arguments) + way.keys);
+            Editor editor;
+            editor.host.files = {{"f", bytes}, {"vexel.rc", way.startup_file}};
+            if (warning == "File read error")
+                editor.host.failing = {"f"};
+            editor.start(way.arguments, way.keys);
+            EXPECT_THAT(editor.message(), testing::StartsWith(warning));
+            EXPECT_THAT(editor.message(), testing::EndsWith(way.later));
+            editor.press("^A");
+            EXPECT_EQ(editor.message(), "");
+        }
+    }
 }
 
 TEST(ReadingAtStart, ALongFileNameStaysWholeWhileAReplyIsCut)

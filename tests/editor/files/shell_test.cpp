@@ -146,7 +146,7 @@ TEST_F(Shell, AFilterReplacesTheTextButNotTheFileNameOrItsLineEnds)
     }
 }
 
-TEST_F(Shell, AFilterHasFailedOnlyWhenItLeftNothingAndSaidSo)
+TEST_F(Shell, AFiltersOutputIsTakenOnlyWhenItSucceeded)
 {
     const struct {
         std::optional<std::string> output;
@@ -155,7 +155,7 @@ TEST_F(Shell, AFilterHasFailedOnlyWhenItLeftNothingAndSaidSo)
     } cases[] = {
         {std::nullopt, true, nullptr},
         {"", false, nullptr},
-        {"differs\n", false, "|differs\n"},
+        {"a part\n", false, nullptr},
         {"", true, "|"},
     };
     for (const auto& example : cases) {
@@ -204,12 +204,13 @@ TEST_F(Shell, AFilterIsNotRunWithoutItsInputOrOnEncipheredText)
     expect_refusal();
 }
 
-TEST(RealShell, RedirectionsCoverTheWholeReply)
+TEST(RealShell, RedirectionsAndTheStatusCoverTheWholeReply)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"sort | uniq", "a\nb\n"},         {"echo top; cd /; sort -u # comment", "top\na\nb\n"},
         {"sed 's/a$/\x84/'", "b\nä\nb\n"}, {"no-such-program", "b\na\nb\n"},
-        {"sort 'unfinished", "b\na\nb\n"},
+        {"sort 'unfinished", "b\na\nb\n"}, {"head -1; kill -9 $$", "b\na\nb\n"},
+        {"head -1; false", "b\na\nb\n"},   {"head -1; false || true", "b\n"},
     };
     const Sandbox sandbox;
     const std::string name(100, 'n');
@@ -297,7 +298,7 @@ TEST_F(ShellInTmux, FiltersAndPipesRepaintTheScreen)
     tmux.type("\x18#sort | uniq\r");
     ASSERT_TRUE(tmux.shows("apple\npear\n\n"));
 
-    tmux.type("\x18#echo started >&2; sleep 60\r");
+    tmux.type("\x18#head -1; echo started >&2; sleep 60\r");
     ASSERT_TRUE(tmux.shows("\nstarted\n"));
     tmux.press("C-c");
     ASSERT_TRUE(tmux.shows("[Execution failed]"));

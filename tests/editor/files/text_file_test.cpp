@@ -57,8 +57,12 @@ TEST(TextFile, KeepsEveryByteUpToControlZ)
     check_formats({
         {"NUL and high bytes", "a\0b\t\x80\xFF\r\n"s, "a\0b\t\x80\xFF\n"s, "[Read 1 line]"},
         {"UTF-8", "Grüße, 世界\n", "Grüße, 世界\n", "[Read 1 line]"},
-        {"Ctrl-Z in a line", "ab\x1Axy\r\n", "ab\n", "[Funny line at EOF, Read 1 line]", "ab\r\n"},
-        {"Ctrl-Z first", "\x1Axy\r\n", "", "[Read 0 line]", ""},
+        {"Ctrl-Z in a line", "ab\x1Axy\r\n", "ab\n",
+         "[Text after Ctrl-Z not read, Funny line at EOF, Read 1 line]", "ab\r\n"},
+        {"Ctrl-Z first", "\x1Axy\r\n", "", "[Text after Ctrl-Z not read, Read 0 line]", ""},
+        {"padding after Ctrl-Z", "a\r\n\x1A\x1A\0\r\n"s, "a\n", "[Read 1 line]", "a\r\n"},
+        {"text after much padding", "a\n\x1A" + std::string(70000, '\0') + ' ', "a\n",
+         "[Text after Ctrl-Z not read, Read 1 line]", "a\n"},
     });
 }
 

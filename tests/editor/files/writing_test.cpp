@@ -57,6 +57,24 @@ TEST(Writing, AFailureIsReportedAndTheBufferStaysChangedUnderItsOldName)
     }
 }
 
+TEST(Writing, OnceAFileIsEmptiedAFailureMarksEvenAnUnchangedBuffer)
+{
+    for (const auto& [trouble, flag] : {std::pair{&MemoryHost::locked, '='},
+                                        {&MemoryHost::failing, '*'},
+                                        {&MemoryHost::unclosable, '*'}}) {
+        Editor editor;
+        editor.host.files["own"] = "precious\n";
+        editor.start({"own"});
+        editor.host.*trouble = {"own"};
+        editor.press("^X^Wown^M");
+        EXPECT_EQ(editor.row(23)[1], flag);
+
+        editor.host.*trouble = {};
+        editor.press("M-z");
+        EXPECT_EQ(editor.host.files["own"], "precious\n");
+    }
+}
+
 TEST(Writing, RealFilesThatFailGiveTheirMessageAndLeaveTheText)
 {
     const Sandbox sandbox;
@@ -99,6 +117,40 @@ TEST(Writing, RestrictedModeAllowsOnlySavingTheFilesThatWereNamed)
     editor.press("x^X^S");
     EXPECT_EQ(editor.host.files["mine"], "xa\n");
     EXPECT_EQ(editor.host.files["other"], "nop\n");
+}
+
+TEST(Writing, RestrictedModeNeverSavesACommandFileOrTheHelp)
+{
+    const std::map<std::string, std::string> files{
+        {"vexel.rc", "fails\n"}, {"script", "execute-file vexel.rc\n"}, {"vexel.hlp", "advice\n"}};
+    for (const std::string show : {"^XBvexel.rc^M", "^XBscript^M", "M-?"}) {
+        for (const char* save : {"x^X^S", "^XA$acount^M1^M^XMasave^Mx", "xM-z"}) {
+            SCOPED_TRACE(show + save);
+            Editor editor;
+            editor.host.files = files;
+            editor.start({"@script", "-r"}, show + "^X^Mview^M" + save);
+            EXPECT_EQ(editor.host.files, files);
+            if (!editor.exit_status) { // leaving passes over the hidden help
+                EXPECT_EQ(editor.message(), "[That command is RESTRICTED]");
+            }
+        }
+    }
+
+    Editor editor;
+    editor.host.files = files;
+    editor.start({"-r"});
+    editor.run("1 store-macro\nnewline\nsave-file\n!endm\nbind-to-key execute-macro-1 M-FNR\nhelp");
+    EXPECT_EQ(editor.host.files, files) << "nor from the read hook";
+}
+
+TEST(Writing, RestrictedModeSavesThoseFilesWhenTheyWereAskedFor)
+{
+    Editor editor;
+    editor.host.files = {
+        {"vexel.rc", "fails\n"}, {"open", "find-file dir/open\n"}, {"dir/open", "a\n"}};
+    editor.start({"vexel.rc", "@open", "-r", "@"}, "x^X^S^XBopen^M^X^Mview^Mx^X^S");
+    EXPECT_EQ(editor.host.files["vexel.rc"], "xfails\n");
+    EXPECT_EQ(editor.host.files["dir/open"], "xa\n");
 }
 
 } // namespace

@@ -17,7 +17,7 @@ TEST(Prompt, EditsAndEchoesTheReply)
         {"a^Q^M^Hb", "ab", "ab"},
         {"a^Q^J^B^Uc", "c", "c"},
         {"^Q^G^Q^H^Q^U^Q^Q", "^G^H^U^Q", "\x07\x08\x15\x11"},
-        {"<Up>", "H", "H"},
+        {"a<Left><Up>^Q<Up>", "aH", "aH"},
         {std::string(85, 'x') + "^Hy", std::string(78, 'x') + 'y', std::string(78, 'x') + 'y'},
     };
     for (const auto& example : cases) {
@@ -44,6 +44,25 @@ TEST(Prompt, EndsAtItsTerminatorOrAnAbort)
         {"the abort key can be changed", "|a\n", "M-kabort-command^M^T^Xb^Gx^T", "|a\n",
          "[Aborted]"},
     });
+}
+
+TEST(Prompt, TakesAnExtendedKeyWholeAndPassesOverIt)
+{
+    using namespace std::string_view_literals;
+    check({
+        {"in a command's name", "|ab\n", "M-xend-<Left>of-line^M", "ab|\n"},
+        {"Shift-F6 is no Y", "|a\n", "x^X^C\0Y"sv, "x|a\n",
+         "Modified buffers exist. Leave anyway [y/n]?"},
+        {"Alt-F is no !", "|a a\n", "M-^RaM-bM-\0!"sv, "|a a\n", "Replace 'a' with 'b'?"},
+    });
+    check("bind-to-key abort-command FNK\nbind-to-key meta-prefix FNH",
+          {
+              {"unless it ends the reply", "|H K a\n", "^SH K<Up>", "H K| a\n"},
+              {"or aborts it", "|a\n", "^XBK<Left>x", "x|a\n"},
+              {"or a name", "|a\n", "<Up>xK<Left>x", "x|a\n"},
+              {"or a question", "|a\n", "x^X^CK<Left>x", "xx|a\n"},
+              {"or a query", "|a\n", "<Up>^Ra<Up>b<Up><Left>", "|a\n", "Aborted!"},
+          });
 }
 
 TEST(Prompt, PromptAndEchoAreSwitchedOffApart)

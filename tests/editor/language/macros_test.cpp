@@ -85,9 +85,15 @@ TEST(Macros, StoringThatWasBegunByKeysTakesTheNextBufferThatRuns)
 TEST(Macros, StoringEndsWhenABufferIsStoredIntoItself)
 {
     Editor editor("");
-    editor.run("1 store-macro\n1 store-macro\nnewline\n!endm\nexecute-macro-1");
-    editor.press("<S-F1>^XB[Macro 01]^M");
-    EXPECT_EQ(editor.text(), "newline\nnewline\n|");
+    editor.run("bind-to-key execute-macro-1 M-FNC");
+    editor.run("1 store-macro\nset %ran yes"); // its "!endm" is forgotten
+    editor.press("");
+    EXPECT_EQ(editor.message(), "Can not store into a running macro");
+    editor.press("abc^XB[Macro 01]^M");
+    EXPECT_EQ(editor.text(), "set %ran yes\n|");
+    EXPECT_EQ(editor.value("%ran"), "yes");
+
+    EXPECT_EQ(editor.run("2 store-macro\n2 store-macro\nnewline\n!endm\nexecute-macro-2"), FALSE);
 }
 
 TEST(Macros, StoringFailsWhenItsBufferIsDeleted)
@@ -122,6 +128,22 @@ TEST(Macros, RecursionWorksTo64LevelsAndFailsWhenItHasNoEnd)
         EXPECT_EQ(editor.run("set %n 64\nrun down"), TRUE) << line;
     }
     EXPECT_EQ(editor.text(), "te|xt\n");
+}
+
+TEST(Macros, RecursionIsKnownWhateverBecomesOfItsBuffer)
+{
+    const std::string rename = "set %n &add %n 1\nset $cbufname %n\n";
+    const std::string scripts[] = {
+        rename + "end-of-file\ninsert-string \";\"\n!force execute-buffer "
+                 "$cbufname\nexecute-buffer $cbufname\n",
+        "select-buffer self\n" + rename + "!force execute-file self\nexecute-file self\n",
+    };
+    for (const std::string& script : scripts) {
+        Editor editor(script);
+        editor.host.files["self"] = script;
+        EXPECT_EQ(editor.run("execute-buffer main"), FALSE);
+        EXPECT_EQ(editor.message(), "%Nested too deeply");
+    }
 }
 
 TEST(Macros, AWrapHookMayRunItselfOrTakeAwayTheWindowAndTheBuffer)

@@ -17,6 +17,9 @@ TEST(Variables, SetTakesItsNameAndValueInSeveralWays)
              std::tuple{"set &indirect \"&ind\" \"$fillcol\" 3", "$fillcol", "3"},
              std::tuple{"set %abcdefghijk 1", "%abcdefghi", "1"},
              std::tuple{"set &ind \"%abcdefghijk\" 1", "%abcdefghij", "1"},
+             std::tuple{"set %iterations 1", "%iterations", "1"},
+             std::tuple{"set &ind \"%abcdefghijk\" 1", "%abcdefghijk", "1"},
+             std::tuple{"set &ind \"%iterations\" 1\nset %iterations 2", "%iterations", "1"},
          }) {
         Editor editor("");
         EXPECT_EQ(editor.run(script), TRUE) << script;

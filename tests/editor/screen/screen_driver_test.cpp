@@ -61,6 +61,7 @@ TEST(ScreenDriver, ChangesAdapterByName)
         {43, "set $sres ega", FALSE, "CGA", 25},
         {25, "set $pagelen 10\nset $sres CGA", TRUE, "CGA", 10},
         {25, "set $sres MONO", TRUE, "MONO", 25},
+        {24, "set $sres MONO", TRUE, "MONO", 24},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.script);

@@ -43,6 +43,46 @@ TEST(Batch, TheEndOfInputEndsTheEditorWithoutSaving)
     EXPECT_EQ(sandbox.run("timeout 20 vexel notes <&-").status, 1);
 }
 
+TEST(Batch, TheEndOfInputIsReportedWithWhatAUserWouldHaveSeen)
+{
+    const struct {
+        std::string script;
+        std::string keys;
+        std::string line;
+    } cases[] = {
+        {"", "", " before an exit command"},
+        {"serch-forward x", "", ": [No such Function]"},
+        {"search-forward x", "", ": Not found"},
+        {"newline\nexit-vexel", "", ": Modified buffers exist. Leave anyway [y/n]?"},
+        {"write-message \"\x84~n\x1B[2J\"", "", ": ä◙←[2J"},
+        {"", "\x18\x17not", ": Write file: not"},
+        {"", "\x18!true\r", ": [End]"},
+    };
+    const Sandbox sandbox;
+    for (const auto& [script, keys, line] : cases) {
+        sandbox.write("script", script);
+        const Sandbox::Result result = sandbox.run("vexel @script", keys);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors, "vexel: input ended" + line + '\n');
+    }
+
+    sandbox.write("script", "search-forward x");
+    sandbox.write("vexel.rc", "write-message later");
+    EXPECT_EQ(sandbox.run("vexel @script new").errors,
+              "vexel: input ended: Not found [New file]\n");
+}
+
+TEST(Batch, NoFileTakesThePlaceOfAClosedStandardStream)
+{
+    // The FIFO keeps the file open for as long as it is being looked for.
+    const Sandbox sandbox;
+    const Sandbox::Result result = sandbox.run(R"(mkfifo gate
+        vexel gate <&- >&- 2>&- &
+        exec 3>gate
+        until ls -l /proc/$!/fd | grep -o '[0-9]* -> .*/gate$'; do sleep 0.01; done)");
+    EXPECT_GT(std::stoi(result.output), 2);
+}
+
 TEST(Batch, SavingKeepsPermissionsAndWritesThroughLinks)
 {
     const Sandbox sandbox;
@@ -73,7 +113,7 @@ TEST(Batch, ANameThatHoldsANulIsNotTakenForAShorterOne)
 {
     const Sandbox sandbox;
     sandbox.write("notes", "old\n");
-    sandbox.run("vexel", "new\x18\x17notes\0\0x\r"s);
+    sandbox.run("vexel", "new\x18\x17notes\x11\0\0x\r"s);
     EXPECT_EQ(sandbox.read("notes"), "old\n");
 }
 

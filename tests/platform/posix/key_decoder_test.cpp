@@ -13,13 +13,13 @@ const std::string ESC = "\x1B";
 
 // What the PC gets when the terminal sends these pieces, one read each, and then falls silent.
 // A beep is written "\a".
-std::string keys_from(const std::vector<std::string>& reads)
+std::string keys_from(const std::vector<std::string>& reads, Keymap keymap = Keymap::common)
 {
     std::string input;
     std::string keys;
     const auto decode = [&](bool settled) {
         while (!input.empty()) {
-            const std::optional<DecodedKey> key = decode_key(input, settled);
+            const std::optional<DecodedKey> key = decode_key(input, settled, keymap);
             if (!key)
                 return;
             keys += key->foreign ? "\a" + key->bytes : key->bytes;
@@ -34,10 +34,11 @@ std::string keys_from(const std::vector<std::string>& reads)
     return keys;
 }
 
-void expect_however_split(const std::string& sent, const std::string& keys)
+void expect_however_split(const std::string& sent, const std::string& keys,
+                          Keymap keymap = Keymap::common)
 {
     for (std::size_t cut = 0; cut < sent.size(); ++cut) {
-        EXPECT_EQ(keys_from({sent.substr(0, cut), sent.substr(cut) + "x"}), keys + "x")
+        EXPECT_EQ(keys_from({sent.substr(0, cut), sent.substr(cut) + "x"}, keymap), keys + "x")
             << testing::PrintToString(sent) << " cut at " << cut;
     }
 }
@@ -78,14 +79,16 @@ TEST(KeyDecoder, SpecialKeysGiveTheirScanCodes)
     };
     for (const auto& [scan_code, sequences] : keys) {
         for (const std::string& sequence : sequences)
-            expect_however_split(ESC + sequence, {'\0', static_cast<char>(scan_code)});
+            expect_however_split(ESC + sequence, {'\0', static_cast<char>(scan_code)},
+                                 Keymap::linux_console);
     }
 }
 
 TEST(KeyDecoder, KeysThatThePcLacksLeaveNoText)
 {
-    for (const char* sequence : {"[23~", "[24;2~", "[1;5A", "[1;2D", "[1;6C", "[Z", "[E", "OM",
-                                 "Op", "[200~", "[27;5;13~", "[97;5u", "[2$", "[99999999999~"})
+    for (const char* sequence :
+         {"[23~", "[24;2~", "[1;5A", "[1;2D", "[1;6C", "[Z", "[E", "OM", "Op", "[200~", "[27;5;13~",
+          "[97;5u", "[2$", "[25~", "[29~", "[29;2~", "[34~", "[99999999999~"})
         expect_however_split(ESC + sequence, "");
     EXPECT_EQ(keys_from({ESC + "[1;5"}), "");
     EXPECT_EQ(keys_from({ESC + "[1;5" + ESC + "[A"}), "\0H"s);
@@ -94,11 +97,11 @@ TEST(KeyDecoder, KeysThatThePcLacksLeaveNoText)
 TEST(KeyDecoder, AltAndATypedEscapeAreTheMetaPrefix)
 {
     for (const char* typed : {"", "f", "<", "\x7F", "\x1B", "O", "ONE", "O\r", "[", "[P", "[x",
-                              "[;", "[;\x18", "[[", "[[x"})
+                              "[;", "[;\x18", "[[", "[[x", "[[A"})
         EXPECT_EQ(keys_from({ESC + typed}), ESC + typed);
     expect_however_split(ESC + "[1;3A", ESC + "\0H"s);
     expect_however_split(ESC + ESC + "[A", ESC + "\0H"s);
-    EXPECT_TRUE(decode_key(ESC + "f", false)) << "there is nothing to wait for";
+    EXPECT_TRUE(decode_key(ESC + "f", false, Keymap::common)) << "there is nothing to wait for";
 }
 
 TEST(KeyDecoder, CharactersArriveInTheCodePage)

@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 } // namespace
 
-Pty::Pty(const Sandbox& sandbox, std::string_view arguments)
+Pty::Pty(const Sandbox& sandbox, std::string_view arguments, std::string_view term)
     : master_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC))
 {
     grantpt(master_);
@@ -42,8 +42,9 @@ Pty::Pty(const Sandbox& sandbox, std::string_view arguments)
 
     const std::string line =
         "cd " + shell_quoted(sandbox.path().string()) +
-        " && ulimit -c 0 && exec env -i PATH=\"$PATH\" ASAN_OPTIONS=handle_segv=0 " +
-        shell_quoted(PROGRAM_DIRECTORY) + "/vexel " + std::string(arguments);
+        " && ulimit -c 0 && exec env -i PATH=\"$PATH\" ASAN_OPTIONS=handle_segv=0 TERM=" +
+        std::string(term) + ' ' + shell_quoted(PROGRAM_DIRECTORY) + "/vexel " +
+        std::string(arguments);
     process_ = fork();
     if (process_ == 0)
         run_on(slave_, line);
@@ -64,6 +65,11 @@ Pty::~Pty()
 void Pty::send(std::string_view bytes) const
 {
     EXPECT_TRUE(platform::posix::write_all(master_, bytes));
+}
+
+void Pty::hold_output(bool held) const
+{
+    EXPECT_EQ(tcflow(slave_, held ? TCOOFF : TCOON), 0);
 }
 
 testing::AssertionResult Pty::eventually(const std::function<bool()>& condition)

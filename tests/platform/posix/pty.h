@@ -13,13 +13,17 @@ namespace test {
 class Pty {
 public:
     // Starts "vexel" with these arguments, written for the shell. The terminal's size is unknown.
-    explicit Pty(const Sandbox& sandbox, std::string_view arguments = "");
+    explicit Pty(const Sandbox& sandbox, std::string_view arguments = "",
+                 std::string_view term = "xterm");
     ~Pty();
     Pty(const Pty&) = delete;
     Pty& operator=(const Pty&) = delete;
 
     pid_t process() const { return process_; }
     void send(std::string_view bytes) const;
+
+    // While held, the editor waits in its next write to the terminal.
+    void hold_output(bool held) const;
 
     // Each of these waits some seconds at most, and takes the editor's output meanwhile.
     testing::AssertionResult eventually(const std::function<bool()>& condition);

@@ -13,11 +13,12 @@ namespace test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view MODE_LINE = "Vexelquill";
-constexpr std::string_view USERS_SCREEN = "\x1B[m\x1B[?7h\x1B[?1049l";
+constexpr std::string_view USERS_SCREEN = "\x1B[?1049l";
 
 std::string cursor_to(int row, int column)
 {
@@ -58,6 +59,29 @@ TEST_F(OnAPty, AForeignCharacterBeepsAndInsertsNothing)
     EXPECT_TRUE(pty.receives("\a"));
     EXPECT_EQ(pty.exit_status(), 0);
     EXPECT_EQ(sandbox.read("notes"), "a\x84\r\n");
+}
+
+TEST_F(OnAPty, AltIsAskedToSendEscapeOnlyWhileTheEditorHasTheTerminal)
+{
+    Pty pty(sandbox);
+    for (const char* keys : {"\x18!true\r ", "\x18\x03"}) {
+        ASSERT_TRUE(pty.receives("\x1B[?1036s\x1B[?1036h"));
+        pty.send(keys);
+        ASSERT_TRUE(pty.receives(USERS_SCREEN));
+        EXPECT_THAT(pty.passage(), HasSubstr("\x1B[?1036r"));
+    }
+}
+
+TEST_F(OnAPty, TheLinuxConsolesSequencesCountOnlyThere)
+{
+    sandbox.write("vexel.rc", "4 store-macro\ninsert-string macro\n!endm\n");
+    for (const auto& [term, text] : {std::pair{"linux", "macro.\r\n"}, {"xterm", ".\r\n"}}) {
+        Pty pty(sandbox, term, term);
+        ASSERT_TRUE(pty.receives(MODE_LINE));
+        pty.send("\x1B[29~.\x1Bz");
+        EXPECT_EQ(pty.exit_status(), 0);
+        EXPECT_EQ(sandbox.read(term), text);
+    }
 }
 
 TEST_F(OnAPty, AKeyMayComeInTwoReads)
@@ -134,7 +158,7 @@ TEST_F(OnAPty, AnIdleEditorUsesNoProcessorTime)
 
 TEST_F(OnAPty, TheTerminalIsPutBackHoweverTheEditorEnds)
 {
-    for (const int signal : {0, SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT}) {
+    for (const int signal : {0, SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGSEGV, SIGABRT}) {
         SCOPED_TRACE(signal);
         Pty pty(sandbox);
         ASSERT_TRUE(pty.receives(MODE_LINE));
@@ -146,8 +170,48 @@ TEST_F(OnAPty, TheTerminalIsPutBackHoweverTheEditorEnds)
             kill(pty.process(), signal);
         EXPECT_EQ(pty.exit_status(), -signal);
         EXPECT_TRUE(pty.receives(USERS_SCREEN));
+        EXPECT_THAT(pty.passage(), HasSubstr("\x1B[m\x1B[?7h"));
         EXPECT_TRUE(pty.has_original_modes());
     }
+}
+
+TEST_F(OnAPty, TheEndOfInputIsReportedOnTheUsersOwnScreen)
+{
+    Pty pty(sandbox, "new </dev/null");
+    EXPECT_EQ(pty.exit_status(), 1);
+    EXPECT_TRUE(pty.receives(std::string(USERS_SCREEN) + "vexel: input ended: [New file]\r\n"));
+}
+
+TEST_F(OnAPty, TerminationWaitsUntilASaveIsComplete)
+{
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGUSR1}) {
+        SCOPED_TRACE(signal);
+        sandbox.write("notes", "precious\n");
+        Pty pty(sandbox, "notes");
+        ASSERT_TRUE(pty.receives(MODE_LINE));
+        pty.send("#");
+        ASSERT_TRUE(pty.receives("*"));
+
+        pty.hold_output(true); // at "[Writing...]"
+        pty.send("\x18\x13");
+        ASSERT_TRUE(pty.eventually([&] { return sandbox.read("notes").empty(); }));
+        kill(pty.process(), signal);
+        kill(pty.process(), signal);
+        pty.hold_output(false);
+        EXPECT_EQ(pty.exit_status(), -signal);
+        EXPECT_EQ(sandbox.read("notes"), "#precious\n");
+    }
+}
+
+TEST_F(OnAPty, TerminationDoesNotWaitForAFifo)
+{
+    ASSERT_EQ(mkfifo((sandbox.path() / "fifo").c_str(), 0600), 0);
+    sandbox.write("vexel.rc", "write-message waiting\nwrite-file fifo\n");
+    Pty pty(sandbox);
+    ASSERT_TRUE(pty.receives("waiting"));
+    std::this_thread::sleep_for(100ms);
+    kill(pty.process(), SIGTERM);
+    EXPECT_EQ(pty.exit_status(), -SIGTERM);
 }
 
 TEST_F(OnAPty, TerminationDuringAFilterLeavesNoTemporaryFiles)
@@ -161,8 +225,9 @@ TEST_F(OnAPty, TerminationDuringAFilterLeavesNoTemporaryFiles)
         ASSERT_TRUE(pty.receives(USERS_SCREEN));
         ASSERT_TRUE(pty.receives(filter == std::string("sort") ? "[y/n]" : "waiting"));
 
-        kill(pty.process(), SIGTERM);
-        EXPECT_EQ(pty.exit_status(), -SIGTERM);
+        for (const int signal : {SIGSTOP, SIGHUP, SIGTERM, SIGCONT}) // so that two come at once
+            kill(pty.process(), signal);
+        EXPECT_THAT(pty.exit_status(), AnyOf(-SIGHUP, -SIGTERM));
         EXPECT_TRUE(pty.has_original_modes());
         EXPECT_EQ(sandbox.run("ls -A").output, "notes\n");
     }

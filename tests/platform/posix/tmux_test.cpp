@@ -9,6 +9,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+constexpr std::string_view START_NOTING_PID = "sh -c 'echo $$ >pid; exec vexel numbers'";
+
 class InTmux : public testing::Test {
 protected:
     InTmux() { sandbox.run("seq 100 >numbers"); }
@@ -49,6 +51,30 @@ TEST_F(InTmux, ATallTerminalHasAnEga)
     const Tmux tmux(sandbox, 100, 50);
     tmux.enter("vexel numbers");
     EXPECT_TRUE(fills(tmux, 43, 80, "[Read 100 lines]"));
+}
+
+TEST_F(InTmux, AnotherAdapterIsFittedToTheTerminalToo)
+{
+    sandbox.write("vexel.rc", "set $sres MONO\n");
+    const Tmux tmux(sandbox, 80, 24);
+    tmux.enter("vexel numbers");
+    EXPECT_TRUE(fills(tmux, 24, 80, "[Read 100 lines]"));
+}
+
+TEST_F(InTmux, DrawsOnATerminalThatWasOpenedOnlyForReading)
+{
+    const Tmux tmux(sandbox);
+    tmux.enter("vexel numbers </dev/tty >out");
+    EXPECT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+}
+
+TEST_F(InTmux, CursorAndFunctionKeysTypeNothingAtAPrompt)
+{
+    const Tmux tmux(sandbox);
+    tmux.enter("vexel numbers");
+    ASSERT_TRUE(tmux.shows("Vexelquill"));
+    tmux.press("x C-x C-c S-F6 n C-x C-w a Left DC b Enter");
+    EXPECT_TRUE(tmux.shows("File: ab ="));
 }
 
 TEST_F(InTmux, KeysArriveAsOnAPc)
@@ -157,6 +183,52 @@ TEST_F(InTmux, LeavesToAnUndamagedShell)
     EXPECT_THAT(screen, Not(HasSubstr("Vexelquill")));
     EXPECT_THAT(screen, Not(HasSubstr("\x1B")));
     EXPECT_EQ(tmux.command("display -p '#{alternate_on} #{cursor_flag} #{wrap_flag}'"), "0 1 1\n");
+}
+
+TEST_F(InTmux, AStoppedEditorGivesTheTerminalBackAndTakesItAgain)
+{
+    const Tmux tmux(sandbox);
+    tmux.enter(START_NOTING_PID);
+    for (const std::string signal : {"TSTP", "TTIN", "TSTP"}) {
+        ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+        sandbox.run("kill -" + signal + " $(cat pid)");
+        ASSERT_TRUE(
+            tmux.eventually([&] { return tmux.command("display -p '#{alternate_on}'") == "0\n"; }));
+        tmux.enter("clear; bg; sleep 0.1; echo shell $((6 * 7))");
+        ASSERT_TRUE(tmux.shows("\nshell 42\n"));
+        tmux.enter("clear; fg");
+    }
+    ASSERT_TRUE(tmux.shows("Vexelquill"));
+    tmux.press("C-z x C-x C-s");
+    EXPECT_TRUE(tmux.shows("[Wrote 100 lines]"));
+}
+
+TEST_F(InTmux, InTheBackgroundItLeavesTheTerminalAloneAndCanBeKilled)
+{
+    sandbox.write("script", "update-screen\nexit-vexel\n");
+    const Tmux tmux(sandbox);
+    tmux.command("set -w alternate-screen off"); // so that any drawing would wipe the screen
+    tmux.enter("echo first; vexel @script </dev/null & wait; vexel numbers &");
+    tmux.enter("until grep -q '^State:.T' /proc/$!/status; do sleep 0.01; done");
+    tmux.enter(
+        "kill $!; kill -CONT $!; while kill -0 $! 2>&-; do sleep 0.01; done; echo gone $((6 * 7))");
+    EXPECT_TRUE(tmux.shows("gone 42\n"));
+    EXPECT_TRUE(tmux.shows("first\n"));
+}
+
+TEST_F(InTmux, WithoutAnAlternateScreenOthersStartOnACleanRowBelow)
+{
+    const Tmux tmux(sandbox);
+    tmux.command("set -w alternate-screen off");
+    tmux.enter(START_NOTING_PID);
+    ASSERT_TRUE(tmux.shows("Vexelquill"));
+    tmux.press("C-x c");
+    ASSERT_TRUE(tmux.shows("=\n\n$\n"));
+    tmux.enter("exit");
+    ASSERT_TRUE(fills(tmux, 25, 80, ""));
+
+    sandbox.run("kill $(cat pid)");
+    EXPECT_TRUE(tmux.shows("=\n\nTerminated\n$\n"));
 }
 
 } // namespace
