@@ -98,7 +98,7 @@ def measure(command, script, runs):
 
 
 def time_vexel(vexel, script, runs=RUNS):
-    return measure([vexel, "@./script"], script + "\n1 exit-vexel\n", runs)
+    return measure([vexel, "@" + os.path.abspath("script")], script + "\n1 exit-vexel\n", runs)
 
 
 def report(work, figures, ratio, goal):

@@ -1,4 +1,5 @@
 #include "editor/command/command_names.h"
+#include "editor/command/default_bindings.h"
 #include "editor/language/editor_variables.h"
 #include "tests/support/editor.h"
 #include "tests/support/process.h"
@@ -48,6 +49,17 @@ TEST(HelpFile, ShowsEachCommandBesideAKeyThatRunsIt)
         std::string key = entry.substr(0, entry.find(' '));
         key += key.ends_with('~') ? "~" : "";
         EXPECT_EQ(editor.value("&bin " + key), entry.substr(entry.rfind(' ') + 1)) << entry;
+    }
+}
+
+TEST(HelpFile, MentionsEveryKey)
+{
+    const std::set<std::string> shown = in_help(R"(  ((?:\^|M-)\S+) )");
+    const std::set<std::string> told_in_words{"^M", "^X", "M- ", "\x7F", "M-\x7F"};
+    for (const DefaultBinding& binding : DEFAULT_BINDINGS) {
+        const std::string key(binding.key);
+        EXPECT_TRUE(shown.contains(key) || key.starts_with("FN") || told_in_words.contains(key))
+            << key;
     }
 }
 
