@@ -27,5 +27,13 @@ TEST(FileNames, FromCommandTextAreUsedWholeOrRefused)
     }
 }
 
+TEST(FileNames, AreNotCutWithTheCommandLineThatHoldsThem)
+{
+    const std::string longest(126, 'n');
+    Editor editor("");
+    EXPECT_EQ(editor.run("execute-command-line &cat \"write-file \" " + longest), TRUE);
+    EXPECT_TRUE(editor.host.files.contains(longest));
+}
+
 } // namespace
 } // namespace test
