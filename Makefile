@@ -44,10 +44,12 @@ format:
 	$(REQUIRE) clang-format
 	@clang-format -i $(SOURCES)
 
+# The seeds run alone first, because -fork passes silently over one that fails.
 fuzz:
 	$(REQUIRE) cmake clang libclang-rt-dev
 	$(call build_in,build/fuzz,-DCMAKE_CXX_COMPILER=clang++ -DVEXEL_FUZZ=ON,editor_fuzzer)
 	mkdir -p build/fuzz/corpus
+	cd build/fuzz && tests/fuzz/editor_fuzzer $(CURDIR)/tests/fuzz/seeds/*
 	cd build/fuzz && tests/fuzz/editor_fuzzer -fork=$(JOBS) -ignore_timeouts=0 -ignore_ooms=0 \
 		-entropic=0 -timeout=20 -max_len=1024 -max_total_time=$(FUZZ_SECONDS) corpus $(CURDIR)/tests/fuzz/seeds
 
