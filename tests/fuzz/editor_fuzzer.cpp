@@ -153,9 +153,10 @@ private:
 
 std::optional<RestrictedFiles> restricted_files;
 
-std::vector<std::string> words_of(std::string_view text)
+std::vector<std::string> words_of(std::string text)
 {
-    std::istringstream stream{std::string(text)};
+    std::ranges::replace(text, '\0', ' '); // no argument can hold one
+    std::istringstream stream(text);
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
@@ -197,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
         return size % 11 != 0;
     };
 
-    std::vector<std::string> arguments = words_of(sections[3]);
+    std::vector<std::string> arguments = words_of(std::string(sections[3]));
     if (size % 13 < 2)
         arguments.emplace_back("-r");
     restricted_files.emplace(arguments);
