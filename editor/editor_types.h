@@ -132,7 +132,7 @@ struct EDITBUFFER {
     std::string cipher_key; // enciphered with itself
     LineEnd line_end = LineEnd::cr_lf;
     bool from_command_line = false;
-    std::optional<std::string> editors_file; // a command file or help that it was taken for
+    std::optional<std::string> editors_file; // the command file or help read into it
     unsigned reads_begun = 0; // tells a read that its hook has read into the buffer too
     std::uint64_t serial = 0; // never given to another buffer, as its address may be
 

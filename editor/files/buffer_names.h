@@ -13,7 +13,7 @@ std::string next_buffer_name(std::string name);
 
 std::string make_unique_buffer_name(std::string name);
 
-// A start-up file gets no buffer by accident that the user has just asked to edit.
+// While a start-up file runs, the buffers of the command line are neither taken over nor dropped.
 bool is_spared(const EDITBUFFER& buffer);
 
 // The file's own buffer name, even if a buffer has it; a free one if that buffer is spared.

@@ -204,6 +204,7 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
     buffer.read_in = true;
 
     const BufferHandle handle(buffer);
+    const std::optional<std::string> editors_file = buffer.editors_file;
     const unsigned this_read = ++buffer.reads_begun;
     const unsigned refusals = nesting_refusals();
     run_read_hook(buffer);
@@ -213,6 +214,7 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
     if (buffer.reads_begun != this_read) {
         clear_buffer(buffer);
         buffer.file_name = name;
+        buffer.editors_file = editors_file;
     }
 
     const Status status = fill_buffer(buffer, name);

@@ -8,7 +8,6 @@
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
 #include "editor/screen/refusals.h"
-#include "editor/text/window.h"
 #include "editor/windows/buffer_commands.h"
 #include "editor/windows/window_commands.h"
 #include "platform/dos.h"

@@ -130,9 +130,8 @@ TEST(Writing, RestrictedModeNeverSavesACommandFileOrTheHelp)
             editor.host.files = files;
             editor.start({"@script", "-r"}, show + "^X^Mview^M" + save);
             EXPECT_EQ(editor.host.files, files);
-            if (!editor.exit_status) { // leaving passes over the hidden help
-                EXPECT_EQ(editor.message(), "[That command is RESTRICTED]");
-            }
+            const bool leaves = show + save == "M-?xM-z"; // that passes over the hidden help
+            EXPECT_EQ(editor.message(), leaves ? "" : "[That command is RESTRICTED]");
         }
     }
 
@@ -141,6 +140,18 @@ TEST(Writing, RestrictedModeNeverSavesACommandFileOrTheHelp)
     editor.start({"-r"});
     editor.run("1 store-macro\nnewline\nsave-file\n!endm\nbind-to-key execute-macro-1 M-FNR\nhelp");
     EXPECT_EQ(editor.host.files, files) << "nor from the read hook";
+}
+
+TEST(Writing, ACommandFileStaysRestrictedWhenItsReadHookRunsANamesake)
+{
+    Editor editor;
+    editor.host.files = {{"vexel.rc", "fails\n"},
+                         {"dir/vexel.rc", ""},
+                         {"hook", "1 store-macro\n!if &seq $cfname vexel.rc\n"
+                                  "execute-file dir/vexel.rc\n!endif\n!endm\n"
+                                  "bind-to-key execute-macro-1 M-FNR\n"}};
+    editor.start({"-r", "@hook", "@"}, "^XBvexel.rc^M^X^Mview^Mx^X^S");
+    EXPECT_EQ(editor.message(), "[That command is RESTRICTED]");
 }
 
 TEST(Writing, RestrictedModeSavesThoseFilesWhenTheyWereAskedFor)
