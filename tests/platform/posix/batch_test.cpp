@@ -74,12 +74,15 @@ TEST(Batch, TheEndOfInputIsReportedWithWhatAUserWouldHaveSeen)
 
 TEST(Batch, NoFileTakesThePlaceOfAClosedStandardStream)
 {
-    // The FIFO keeps the file open for as long as it is being looked for.
+    // The FIFO keeps the file open for as long as it is being looked for. The file may stand on a
+    // low descriptor for a moment before it moves, so it is looked at again once it has settled.
     const Sandbox sandbox;
     const Sandbox::Result result = sandbox.run(R"(mkfifo gate
         vexel gate <&- >&- 2>&- &
         exec 3>gate
-        until ls -l /proc/$!/fd | grep -o '[0-9]* -> .*/gate$'; do sleep 0.01; done)");
+        until ls -l /proc/$!/fd | grep -q '/gate$'; do sleep 0.01; done
+        sleep 0.2
+        ls -l /proc/$!/fd | grep -o '[0-9]* -> .*/gate$')");
     EXPECT_GT(std::stoi(result.output), 2);
 }
 
