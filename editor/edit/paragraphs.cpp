@@ -8,6 +8,7 @@
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -31,10 +32,9 @@ void to_paragraph_start()
     skip_to_word(FORWARD);
 }
 
-void to_paragraph_end()
+// From a word, to the end of the last line with a word before the next boundary line.
+void to_end_of_this_paragraph()
 {
-    step_dot(FORWARD);
-    skip_to_word(FORWARD);
     TEXTLINE* line = line_below(dot().line, 1);
     while (!is_boundary(line))
         line = line->next_line;
@@ -44,18 +44,45 @@ void to_paragraph_end()
     end_of_line(false, 1);
 }
 
-// Puts dot on the first word of the paragraph at or after it, and gives that paragraph's end.
-// In a buffer without a word it gives nothing, and dot stays.
+void to_paragraph_end()
+{
+    step_dot(FORWARD);
+    skip_to_word(FORWARD);
+    to_end_of_this_paragraph();
+}
+
+// Puts dot on a word of the paragraph that dot's line belongs to: the last word on that line or
+// above it, up to the boundary line that begins the paragraph. A line between paragraphs stands
+// for the next one.
+bool to_word_of_dots_paragraph()
+{
+    for (TEXTLINE* line = dot().line;; line = line->prev_line) {
+        const std::string_view text = line->text();
+        const auto last_word = std::find_if(text.rbegin(), text.rend(), is_word_char);
+        if (last_word != text.rend()) {
+            move_dot({line, static_cast<int>(text.rend() - last_word) - 1});
+            return true;
+        }
+        if (is_boundary(line) || is_first_line(line))
+            break;
+    }
+    move_dot({dot().line, 0});
+    return skip_to_word(FORWARD);
+}
+
+// Puts dot on the first word of dot's paragraph, and gives that paragraph's end. Without one it
+// gives nothing, and dot stays.
 std::optional<Position> find_paragraph()
 {
     const Position origin = dot();
-    to_paragraph_end();
+    if (!to_word_of_dots_paragraph()) {
+        move_dot(origin);
+        return std::nullopt;
+    }
+    to_end_of_this_paragraph();
     const Position end = dot();
     to_paragraph_start();
-    if (!at_buffer_end(dot()))
-        return end;
-    move_dot(origin);
-    return std::nullopt;
+    return end;
 }
 
 // The blanks, tabs and line ends at dot, and the word after them.

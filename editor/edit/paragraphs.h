@@ -7,6 +7,7 @@ namespace vexel {
 
 Status next_paragraph(bool f, int n);
 Status previous_paragraph(bool f, int n);
+// Both take the paragraph of dot's line, and from a line between two paragraphs the next one.
 Status kill_paragraph(bool f, int n);
 Status fill_paragraph(bool f, int n);
 Status set_fill_column(bool f, int n);
