@@ -85,6 +85,18 @@ std::optional<Position> find_paragraph()
     return end;
 }
 
+// After the last paragraph, where typing one leaves dot, it is that paragraph that is meant.
+std::optional<Position> find_paragraph_to_fill()
+{
+    if (const std::optional<Position> end = find_paragraph())
+        return end;
+    const Position origin = dot();
+    if (skip_to_word(REVERSE))
+        return find_paragraph();
+    move_dot(origin);
+    return std::nullopt;
+}
+
 // The blanks, tabs and line ends at dot, and the word after them.
 struct Gap {
     long long size = 0;
@@ -180,7 +192,7 @@ Status fill_paragraph(bool, int)
     if (fill_limit == 0)
         return fail("No fill column set");
 
-    const std::optional<Position> end = find_paragraph();
+    const std::optional<Position> end = find_paragraph_to_fill();
     if (!end)
         return TRUE;
     mark_buffer_changed(UPD_EVERY_ROW);
