@@ -3,12 +3,14 @@
 #include "editor/edit/deletion.h"
 #include "editor/edit/fences.h"
 #include "editor/edit/motion.h"
+#include "editor/files/cipher.h"
 #include "editor/files/writing.h"
 #include "editor/input/hooks.h"
 #include "editor/input/keyboard.h"
 #include "editor/input/prompt.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
+#include "editor/screen/message_line.h"
 #include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
@@ -83,13 +85,18 @@ Status newline_keep_indent_c()
     return TRUE;
 }
 
+// Nobody asked for this save, so it asks nothing: the keys typed next would become the answer.
 void count_towards_autosave()
 {
     asave_countdown = wrap16(asave_countdown - 1);
     if (asave_countdown != 0)
         return;
-    update_display(Force::yes);
-    save_buffer(*active_buffer);
+    if (lacks_key(*active_buffer)) {
+        message_printf("[Not saved: no encryption key]");
+    } else {
+        update_display(Force::yes);
+        save_buffer(*active_buffer);
+    }
     asave_countdown = asave_interval;
 }
 

@@ -64,9 +64,14 @@ std::string stored_key_for(std::string_view key)
     return stored;
 }
 
+bool lacks_key(const EDITBUFFER& buffer)
+{
+    return (buffer.buffer_modes & CRYPT) && buffer.cipher_key.empty();
+}
+
 Status require_key(EDITBUFFER& buffer)
 {
-    return (buffer.buffer_modes & CRYPT) && buffer.cipher_key.empty() ? ask_for_key(buffer) : TRUE;
+    return lacks_key(buffer) ? ask_for_key(buffer) : TRUE;
 }
 
 // Deciphering the stored key leaves the state that enciphering the plain one would.

@@ -22,6 +22,9 @@ private:
 // The form in which a buffer keeps a key.
 std::string stored_key_for(std::string_view key);
 
+// A CRYPT buffer that has no key yet.
+bool lacks_key(const EDITBUFFER& buffer);
+
 // Asks for the key of a CRYPT buffer that has none yet.
 Status require_key(EDITBUFFER& buffer);
 

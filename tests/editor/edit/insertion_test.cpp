@@ -136,5 +136,26 @@ TEST(AsaveMode, GoesOnAfterASaveThatFailed)
     EXPECT_EQ(editor.value("$acount"), "256");
 }
 
+TEST(AsaveMode, AsksNoKeyButLeavesTheFileAloneUntilThereIsOne)
+{
+    Editor editor;
+    editor.start({"notes"});
+    editor.run("add-mode crypt\nadd-mode asave\nset $acount 2\nset $asave 2");
+
+    editor.press("abc");
+    EXPECT_EQ(editor.text(), "abc|\n");
+    EXPECT_FALSE(editor.host.files.contains("notes"));
+    EXPECT_EQ(editor.message(), "");
+    editor.press("d");
+    EXPECT_EQ(editor.message(), "[Not saved: no encryption key]");
+    EXPECT_EQ(editor.value("$acount"), "2");
+
+    editor.press("M-Esesame^Mef");
+    EXPECT_EQ(editor.text(), "abcdef|\n");
+    EXPECT_NE(editor.host.files["notes"], "abcdef\r\n");
+    EXPECT_EQ(editor.run("read-file notes"), TRUE);
+    EXPECT_EQ(editor.text(), "|abcdef\n");
+}
+
 } // namespace
 } // namespace test
