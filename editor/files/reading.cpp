@@ -90,12 +90,12 @@ void protect_unless_new(EDITBUFFER& buffer, std::string_view name)
 }
 
 // The part of a read that comes after the hook, which may have changed the modes or the key.
-Status fill_buffer(EDITBUFFER& buffer, std::string_view name)
+Status fill_buffer(EDITBUFFER& buffer, std::string_view name, Source source)
 {
     if (const Status key = require_key(buffer); key != TRUE)
         return key;
 
-    TextReader reader;
+    TextReader reader(source);
     const FileStatus opened = reader.open_file_for_read(name);
     bool complete = false;
     if (opened == FILE_NOT_FOUND) {
@@ -159,7 +159,8 @@ std::optional<std::string> choose_buffer_name(std::string_view file_name)
     return name;
 }
 
-Visit select_file_buffer(const std::string& name, Owner owner = Owner::user)
+Visit select_file_buffer(const std::string& name, Owner owner = Owner::user,
+                         Source source = Source::text_file)
 {
     if (EDITBUFFER* holder = buffer_holding(name)) {
         const BufferHandle handle(*holder);
@@ -180,12 +181,12 @@ Visit select_file_buffer(const std::string& name, Owner owner = Owner::user)
     const BufferHandle handle(*buffer);
     switch_window_to(*active_window, *buffer);
     rewind_window(*active_window);
-    return {read_file_into_buffer(*buffer, name), handle};
+    return {read_file_into_buffer(*buffer, name, source), handle};
 }
 
 } // namespace
 
-Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
+Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name, Source source)
 {
     const std::string name(file_name); // it may be a buffer's own, which the hook can change
     if (const Status key = require_key(buffer); key != TRUE) {
@@ -217,7 +218,7 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
         buffer.editors_file = editors_file;
     }
 
-    const Status status = fill_buffer(buffer, name);
+    const Status status = fill_buffer(buffer, name, source);
     if (status != TRUE)
         protect_unless_new(buffer, name);
     else if (nesting_refusals() != refusals) // the summary must not hide a hook without end
@@ -227,9 +228,9 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name)
     return status;
 }
 
-Visit view_file_buffer(const std::string& name, Owner owner)
+Visit view_file_buffer(const std::string& name, Owner owner, Source source)
 {
-    const Visit visit = select_file_buffer(name, owner);
+    const Visit visit = select_file_buffer(name, owner, source);
     if (EDITBUFFER* buffer = visit.buffer.get(); buffer && visit.status == TRUE) {
         buffer->buffer_modes |= VIEW;
         mark_all_mode_lines();

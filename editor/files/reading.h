@@ -2,13 +2,15 @@
 #pragma once
 
 #include "editor/editor_types.h"
+#include "editor/files/text_file.h"
 #include "editor/text/buffer.h"
 
 namespace vexel {
 
 // Replaces the buffer's text by the file's, and gives the buffer that file name. A buffer that
 // ends up with less than the file holds is put in VIEW mode, so that no save can destroy the file.
-Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name);
+Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name,
+                             Source source = Source::text_file);
 
 struct Visit {
     Status status;
@@ -19,7 +21,8 @@ struct Visit {
 enum class Owner : bool { user, editor };
 
 // Shows the file's buffer in the active window in VIEW mode, making and reading it if need be.
-Visit view_file_buffer(const std::string& name, Owner owner = Owner::user);
+Visit view_file_buffer(const std::string& name, Owner owner = Owner::user,
+                       Source source = Source::text_file);
 
 Status read_file(bool f, int n);
 Status insert_file(bool f, int n);

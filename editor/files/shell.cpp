@@ -55,7 +55,7 @@ Status replace_text_by(const std::string& name)
     const std::string file_name = active_buffer->file_name;
     const LineEnd line_end = active_buffer->line_end;
 
-    const Status status = read_file_into_buffer(*active_buffer, name);
+    const Status status = read_file_into_buffer(*active_buffer, name, Source::program_output);
     if (EDITBUFFER* buffer = handle.get()) {
         buffer->file_name = file_name;
         buffer->line_end = line_end;
@@ -110,7 +110,7 @@ Status pipe_command(bool, int)
 
     if (!was_made(pipe_file_name) || split_current_window(false, 1) != TRUE)
         return FALSE;
-    return view_file_buffer(pipe_file_name).status;
+    return view_file_buffer(pipe_file_name, Owner::user, Source::program_output).status;
 }
 
 Status filter_buffer(bool, int)

@@ -63,7 +63,8 @@ void TextReader::refill()
     const std::span<char> room = std::span(block_).subspan(kept);
     const std::optional<std::size_t> count = file_->read(room);
     const std::string_view fresh = as_text(room.first(count.value_or(0)));
-    const std::size_t mark = fresh.find(END_OF_FILE_MARK);
+    const std::size_t mark =
+        source_ == Source::text_file ? fresh.find(END_OF_FILE_MARK) : std::string_view::npos;
 
     failed_ = !count;
     exhausted_ = fresh.empty() || mark != std::string_view::npos;

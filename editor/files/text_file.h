@@ -21,9 +21,15 @@ enum FileStatus : std::uint8_t {
     FILE_PARTIAL_LAST_LINE, // a line that the end of the file ended
 };
 
-// A CR ends a line, and so does an LF that is not next to a CR. Ctrl-Z ends the file.
+// A program writes no end mark, just as the text that a filter is given holds none: a Ctrl-Z in
+// its output is text.
+enum class Source : bool { text_file, program_output };
+
+// A CR ends a line, and so does an LF that is not next to a CR. Ctrl-Z ends a text file.
 class TextReader {
 public:
+    explicit TextReader(Source source = Source::text_file) : source_(source) {}
+
     // FILE_OK, FILE_NOT_FOUND, or FILE_ERROR for a file that may be there but will not open.
     FileStatus open_file_for_read(std::string_view name);
     void decipher_with(std::optional<Cipher> cipher) { cipher_ = cipher; }
@@ -45,6 +51,7 @@ private:
     void look_past_end_mark(std::string_view rest);
     Piece take(FileStatus status, std::size_t length, std::size_t line_end_length);
 
+    Source source_;
     std::unique_ptr<platform::File> file_;
     std::optional<Cipher> cipher_;
     std::vector<char> block_;

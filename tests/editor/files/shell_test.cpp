@@ -170,6 +170,21 @@ TEST_F(Shell, AFiltersOutputIsTakenOnlyWhenItSucceeded)
     }
 }
 
+TEST_F(Shell, AProgramsOutputIsTakenWholeWithItsCtrlZ)
+{
+    const std::string text = "|alpha\nbravo\nchar\x1Alie\ndelta\n";
+    output = text.substr(1);
+    EXPECT_EQ(editor.run("filter-buffer sort"), TRUE);
+    EXPECT_EQ(editor.text(), text);
+    EXPECT_EQ(editor.message(), "[Read 4 lines]");
+    editor.press("x^X^S");
+    EXPECT_EQ(editor.host.files["notes"], "xalpha\r\nbravo\r\nchar\x1Alie\r\ndelta\r\n");
+
+    editor.press("^X@cat^M");
+    EXPECT_EQ(editor.text(), text);
+    EXPECT_EQ(editor.message(), "[Read 4 lines]");
+}
+
 TEST_F(Shell, AFilterAsksBeforeItDiscardsChanges)
 {
     editor.press("x");
@@ -211,6 +226,7 @@ TEST(RealShell, RedirectionsAndTheStatusCoverTheWholeReply)
         {"sed 's/a$/\x84/'", "b\nä\nb\n"}, {"no-such-program", "b\na\nb\n"},
         {"sort 'unfinished", "b\na\nb\n"}, {"head -1; kill -9 $$", "b\na\nb\n"},
         {"head -1; false", "b\na\nb\n"},   {"head -1; false || true", "b\n"},
+        {"tr a '\\032'", "b\n\x1A\nb\n"},
     };
     const Sandbox sandbox;
     const std::string name(100, 'n');
