@@ -9,8 +9,8 @@ using namespace console;
 int main(int argc, char* argv[])
 {
     const char* const name = argc > 1 ? argv[1] : nullptr;
-    const File file(name, Access::update, Mode::binary);
-    const std::optional<Long> size = file.is_open() ? file.size() : std::nullopt;
+    File file(name, Access::update, Mode::binary);
+    const std::optional<Long> size = file.is_open() ? file.move_to_end() : std::nullopt;
     if (!size) {
         print_error("Fehler bei Datei <%s>\n", HostText{name});
         return 1;

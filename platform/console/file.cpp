@@ -67,12 +67,13 @@ bool File::is_same_as(const char* name) const
            own.st_dev == other.st_dev && own.st_ino == other.st_ino;
 }
 
-std::optional<Long> File::size() const
+std::optional<Long> File::move_to_end()
 {
-    struct stat status {};
-    if (fstat(descriptor_, &status) != 0 || !std::in_range<Long>(status.st_size))
+    flush();
+    const off_t end = lseek(descriptor_, 0, SEEK_END);
+    if (end < 0 || !std::in_range<Long>(end))
         return std::nullopt;
-    return static_cast<Long>(status.st_size);
+    return static_cast<Long>(end);
 }
 
 std::string_view File::read_block(std::span<char> buffer)

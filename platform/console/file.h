@@ -32,8 +32,10 @@ public:
     // Whether the name leads to this very file, by whatever path or link.
     bool is_same_as(const char* name) const;
 
-    // Nothing when the file has no size that a Long can hold.
-    std::optional<Long> size() const;
+    // Moves to the end, as the lesson's seek does, and gives the position there: the size, also
+    // of a device. Nothing when the file has no end to move to or a Long cannot hold it. For a
+    // file that nothing has been read from yet.
+    std::optional<Long> move_to_end();
 
     // The next byte, or END_OF_INPUT.
     Int read_char() { return reader_.get(); }

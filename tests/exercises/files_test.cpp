@@ -124,6 +124,8 @@ TEST(Files, SizeAndExistence)
         {"file_size a", "", text("Dateigrösse von a: 70000\n"), 0, "", file},
         {"chmod a-w a; file_size a", "", "", 1, text("Fehler bei Datei <a>\n"), file},
         {"file_size", "", "", 1, text("Fehler bei Datei <(null)>\n")},
+        // A pipe has no end to move to, though the host gives it a size of 0.
+        {"mkfifo p; file_size p; echo $?; rm p", "", "1\n", 0, text("Fehler bei Datei <p>\n")},
         {"truncate -s 2G a; file_size a; echo $?; rm a", "", "1\n", 0,
          text("Fehler bei Datei <a>\n")},
         {"chmod a-w a; file_exists a", "", text("a existiert\n"), 0, "", file},
