@@ -20,6 +20,13 @@ TEST(Cipher, WritesTheStoredSample)
     EXPECT_EQ(editor.host.files["second"], SAMPLE);
 }
 
+TEST(Cipher, PassesOverADelLikeAnyOtherUnprintableByte)
+{
+    Editor editor("|Meet\x7F at noon.\n");
+    editor.press("M-Eopen sesame^M^XMcrypt^M^X^Wout^M");
+    EXPECT_EQ(editor.host.files["out"], "5/f?\x7FLT_ NXm%-\r\n");
+}
+
 TEST(Cipher, ReadsTheStoredSampleWithTheKeyOfTheCommandLine)
 {
     Editor editor;

@@ -42,6 +42,7 @@ TEST(Functions, CompareAndCombineTruths)
         {"&les 2 2", "FALSE"},     {"&gre 10 9", "TRUE"},     {"&gre 2 2", "FALSE"},
         {"&seq ab ab", "TRUE"},    {"&seq ab AB", "FALSE"},   {"&sle ab abc", "TRUE"},
         {"&sle ab ab", "FALSE"},   {"&sgr \x84 z", "TRUE"},   {"&sgr 10 9", "FALSE"},
+        {"&sgr ab ab", "FALSE"},
         {"&not 0", "TRUE"},        {"&not Tea", "FALSE"},     {"&not true", "TRUE"},
         {"&not FALSE", "TRUE"},    {"&not ERROR", "TRUE"},    {"&and 1 0", "FALSE"},
         {"&and -1 T", "TRUE"},     {"&or 0 5", "TRUE"},       {"&or 0 F", "FALSE"},

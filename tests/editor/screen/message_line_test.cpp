@@ -1,10 +1,13 @@
 #include "editor/screen/message_format.h"
 #include "tests/support/editor.h"
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
 using vexel::format_message;
+using namespace std::string_literals;
 
 TEST(MessageFormat, ConvertsNumbersAndTexts)
 {
@@ -37,6 +40,57 @@ TEST(MessageLine, IsErasedByTheNextKeyHoweverLong)
     EXPECT_EQ(editor.message(), text);
     editor.press("^A");
     EXPECT_TRUE(editor.host.picture.rows == before);
+}
+
+TEST(MessageLine, IsErasedToItsLastCell)
+{
+    for (const std::string& text : {std::string(80, 'm'), "~b~b~bXYZ"s}) {
+        Editor editor("");
+        editor.run("write-message " + text);
+        EXPECT_NE(editor.message(), "");
+        editor.press("^A");
+        const std::vector<platform::Cell>& cells = editor.host.picture.rows.at(24);
+        EXPECT_EQ(cells.size(), 80U) << text;
+        EXPECT_TRUE(std::ranges::all_of(cells, [](auto cell) { return cell.character == ' '; }));
+    }
+}
+
+TEST(MessageLine, BackspacesStopAtItsStart)
+{
+    Editor editor("");
+    editor.run("write-message \"~b~b~bXYZ\"");
+    EXPECT_EQ(editor.message(), "XYZ");
+    editor.run("write-message \"~b~b~bXYZ\"\nwrite-message next");
+    EXPECT_EQ(editor.message(), "next");
+}
+
+TEST(MessageLine, KeepsTheLastFourLastingMessagesOnceEach)
+{
+    const struct {
+        std::vector<int> lines; // of the files read, one message each
+        std::vector<int> kept;
+    } cases[] = {
+        {{1, 2, 3, 4, 5}, {2, 3, 4, 5}},
+        {{2, 3, 2, 4}, {3, 2, 4}},
+    };
+    for (const auto& [lines, kept] : cases) {
+        Editor editor;
+        std::string startup_file;
+        for (const int count : lines) {
+            const std::string name = "wide" + std::to_string(count);
+            editor.host.files[name].clear();
+            for (int line = 0; line < count; ++line)
+                editor.host.files[name] += std::string(300, 'w') + "\r\n";
+            startup_file += "insert-file " + name + '\n';
+        }
+        editor.host.files["vexel.rc"] = startup_file;
+        editor.start();
+        std::string messages;
+        for (const int count : kept)
+            messages += "[Long lines wrapped, Inserted " + std::to_string(count) + " lines] ";
+        messages.pop_back();
+        EXPECT_EQ(editor.message(), messages);
+    }
 }
 
 TEST(MessageLine, OnlyWriteMessageGetsThroughWhileMessagesAreOff)

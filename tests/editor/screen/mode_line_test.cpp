@@ -26,6 +26,13 @@ TEST(ModeLine, NamesTheModesTheBufferAndItsFile)
     }
 }
 
+TEST(ModeLine, ShowsAnUnmarkedBufferAtOnce)
+{
+    Editor editor("");
+    editor.press("xM-~");
+    EXPECT_TRUE(editor.row(23).starts_with("== Vexelquill")) << editor.row(23);
+}
+
 TEST(ModeLine, OfAnotherWindowIsFilledWithBlanks)
 {
     Editor editor("");
