@@ -47,6 +47,11 @@ TEST(Arithmetic, OnlyTheCalculatorsWithFunctionsLowerTheLetter)
     const std::string zero = "Berechnungsergebnis ist: 0.000000\n";
     expect_all({
         {"calc_menu", "1 2\nX\n", text(MENU + "x kenn ich nicht!\n" + zero)},
+        {"calc_menu", "1 2\nZ\n", text(MENU + "z kenn ich nicht!\n" + zero)},
+        {"calc_menu", "1 2\n[\n", text(MENU + "[ kenn ich nicht!\n" + zero)},
+        {"calc_menu", "1 2\n@\n", text(MENU + "@ kenn ich nicht!\n" + zero)},
+        {"calc_menu_loop", "1 2\nZ\n",
+         binary(MENU + "z kenn ich nicht!\n" + zero + "Weitermachen? (j/n): ")},
         {"calc_inline", "1 2\nX\n", text(MENU + "X kenn ich nicht!\nDas " + zero)},
     });
 }

@@ -76,6 +76,19 @@ TEST(Motion, ByPagesTakesDotToTheTopRow)
     }
 }
 
+TEST(Motion, ByPagesAfterTypingIntoAnEmptyBufferStartsFromTheRealTopLine)
+{
+    Editor editor("");
+    std::string typed;
+    for (int number = 1; number <= 40; ++number)
+        typed += std::to_string(number) + "^M";
+    editor.host.type_ahead = true; // so that no redisplay sets the top line right on the way
+    editor.press(typed + "M-<^V");
+    editor.host.type_ahead = false;
+    editor.press("^X=");
+    EXPECT_TRUE(editor.message().starts_with("Line 22/42 ")) << editor.message();
+}
+
 TEST(Motion, BetweenDotAndMark)
 {
     check({

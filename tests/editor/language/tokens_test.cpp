@@ -56,6 +56,14 @@ TEST(Tokens, AHashSignTakesLinesFromABufferUntilItsEnd)
     EXPECT_EQ(editor.text(), "one\ntwo\nthree\n|");
 }
 
+TEST(Tokens, AHashSignLeavesAnEditOfTheLineItLeftInSight)
+{
+    Editor editor("o|ne\ntwo\n");
+    editor.run("insert-string x\nset %rest #main");
+    EXPECT_EQ(editor.row(0), "oxne");
+    EXPECT_EQ(editor.cursor(), std::pair(1, 0));
+}
+
 TEST(Tokens, AValueHolds127CharactersButAShellCommandMore)
 {
     const std::string half(100, 'x');

@@ -13,9 +13,9 @@ namespace test {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::AnyOf;
 using testing::HasSubstr;
-using testing::Not;
 
 constexpr std::string_view MODE_LINE = "Vexelquill";
 constexpr std::string_view USERS_SCREEN = "\x1B[?1049l";
@@ -97,6 +97,20 @@ TEST_F(OnAPty, AKeyMayComeInTwoReads)
     }
     EXPECT_EQ(pty.exit_status(), 0);
     EXPECT_EQ(sandbox.read("notes"), "a-b\r\n");
+}
+
+TEST_F(OnAPty, AKeyMayComeInTwoReadsAMomentApart)
+{
+    for (const std::string half : {"\x1B", "\x1B["}) {
+        std::filesystem::remove(sandbox.path() / "notes");
+        Pty pty(sandbox, "notes");
+        ASSERT_TRUE(pty.receives(MODE_LINE));
+        pty.send("ab" + half);
+        std::this_thread::sleep_for(20ms);
+        pty.send(std::string("[D").substr(half.size() - 1) + "-\x1Bz");
+        EXPECT_EQ(pty.exit_status(), 0);
+        EXPECT_EQ(sandbox.read("notes"), "a-b\r\n") << testing::PrintToString(half);
+    }
 }
 
 TEST_F(OnAPty, ARunningMacroIsSeenAndSeesALoneEscape)
@@ -258,8 +272,7 @@ TEST_F(OnAPty, TheCipherKeyIsWipedFromTheArguments)
     ASSERT_TRUE(pty.receives(MODE_LINE));
     const std::string arguments =
         sandbox.read("/proc/" + std::to_string(pty.process()) + "/cmdline");
-    EXPECT_THAT(arguments, HasSubstr("two"));
-    EXPECT_THAT(arguments, Not(HasSubstr("same")));
+    EXPECT_THAT(arguments, HasSubstr("\0-k\0\0\0\0\0\0\0one\0-K\0\0\0\0\0\0\0two\0"s));
 }
 
 } // namespace
