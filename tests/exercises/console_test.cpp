@@ -1,8 +1,11 @@
 // What holds for all the programs alike.
 #include "platform/console/format.h"
 #include "tests/exercises/cases.h"
+#include "tests/support/process.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace test {
 namespace {
@@ -47,6 +50,15 @@ TEST(Console, EndlessProgramsEndQuietlyWhenTheirOutputIsClosed)
             {program + " >&-", "", "", 4},
         });
     }
+}
+
+TEST(Console, AProgramThatPrintsWithoutEndIsStoppedAtTheWriteLimit)
+{
+    const Sandbox sandbox;
+    const Sandbox::Result result = sandbox.run("sum_endless");
+    EXPECT_EQ(result.status, 128 + SIGXFSZ);
+    EXPECT_EQ(result.output.size(), WRITE_LIMIT);
+    EXPECT_TRUE(result.output.starts_with("111111111111111.125000\r\n"));
 }
 
 TEST(Console, LostOutputIsNoSuccess)

@@ -79,7 +79,8 @@ TEST(Files, NoFileTakesThePlaceOfAClosedStream)
     const std::string line = repeated("x", 20000);
     const Files file = {{"a", line}};
     expect_all({
-        {"truncate -s 2G a; file_size a 2>&-; truncate -s 20000 a", "", "", 0, "", file},
+        {"ulimit -f unlimited; truncate -s 2G a; file_size a 2>&-; truncate -s 20000 a", "", "", 0,
+         "", file},
         {"text_copy a b <&- >&-; echo $?; head -c $(wc -c <b) a | cmp - b; rm b", "", "4\n", 0, "",
          file},
         {"file_copy a b <&- >&- 2>&-", "", "", 0, "", file, {{"b", line}}},
@@ -126,7 +127,7 @@ TEST(Files, SizeAndExistence)
         {"file_size", "", "", 1, text("Fehler bei Datei <(null)>\n")},
         // A pipe has no end to move to, though the host gives it a size of 0.
         {"mkfifo p; file_size p; echo $?; rm p", "", "1\n", 0, text("Fehler bei Datei <p>\n")},
-        {"truncate -s 2G a; file_size a; echo $?; rm a", "", "1\n", 0,
+        {"ulimit -f unlimited; truncate -s 2G a; file_size a; echo $?; rm a", "", "1\n", 0,
          text("Fehler bei Datei <a>\n")},
         {"chmod a-w a; file_exists a", "", text("a existiert\n"), 0, "", file},
         {"file_exists a", "", text("a existiert nicht\n")},

@@ -47,8 +47,10 @@ bool Sandbox::has(const std::filesystem::path& name) const
 Sandbox::Result Sandbox::run(std::string_view command, std::string_view input) const
 {
     write(root_ / "input", input);
+    constexpr std::uintmax_t BLOCK = 512; // the unit of the shell's file size limit
     const std::string line =
-        "cd " + shell_quoted(path_.string()) +
+        "ulimit -S -f " + std::to_string(WRITE_LIMIT / BLOCK) + " && cd " +
+        shell_quoted(path_.string()) +
         " && unset COMSPEC TMP NO_COLOR && HOME=$PWD PATH=" + shell_quoted(PROGRAM_DIRECTORY) +
         ":$PATH sh -c " + shell_quoted(command) + " <../input >../output 2>../errors";
     const int status = std::system(line.c_str());

@@ -1,11 +1,17 @@
 // Running the real programs, each test in a directory of its own.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace test {
+
+// The most that a command run in a sandbox may write to any one file, its output included, so that
+// a program that prints without end is stopped long before it fills the disk. A command that
+// makes a large file on purpose lifts it first with "ulimit -f unlimited".
+constexpr std::uintmax_t WRITE_LIMIT = 16 << 20;
 
 // A fresh directory, removed with all it holds when the test ends.
 class Sandbox {
@@ -27,7 +33,8 @@ public:
         std::string errors;
     };
 
-    // Runs a shell command line here, with HOME here too and the built programs on the PATH.
+    // Runs a shell command line here, with HOME here too and the built programs on the PATH, within
+    // the WRITE_LIMIT.
     Result run(std::string_view command, std::string_view input = {}) const;
 
 private:
