@@ -11,6 +11,7 @@
 #include "editor/language/macros.h"
 #include "editor/numbers.h"
 #include "editor/scope.h"
+#include "editor/screen/console.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
 #include "editor/screen/screen_driver.h"
@@ -70,14 +71,23 @@ void install_default_bindings()
 }
 
 // A file that is not there is no failure.
-bool run_startup_file(std::string_view name)
+bool run_startup_file(const std::optional<std::string>& path)
 {
-    const auto path = search_file_paths(name.empty() ? STARTUP_FILE : name, Home::searched);
     const ScopedValue running(running_startup_file, true);
     if (!path || run_file(*path) == TRUE)
         return true;
     show_lasting_message(take_unseen_message());
     return false;
+}
+
+// A script named on the command line that is missing is why a batch run ends without an exit.
+bool run_startup_argument(std::string_view name)
+{
+    const std::string_view file = name.empty() ? STARTUP_FILE : name;
+    const auto path = search_file_paths(file, Home::searched);
+    if (!path)
+        blame_end_of_input_on("start-up file not found: " + std::string(file));
+    return run_startup_file(path);
 }
 
 void apply_option(std::string_view option, Startup& startup)
@@ -174,12 +184,12 @@ void start_up(std::span<char*> arguments)
         if (word.starts_with('-'))
             apply_option(word.substr(1), startup);
         else if (word.starts_with('@'))
-            startup.startup_file_done |= run_startup_file(word.substr(1));
+            startup.startup_file_done |= run_startup_argument(word.substr(1));
         else
             add_file(word, startup);
     }
     if (!startup.startup_file_done)
-        run_startup_file("");
+        run_startup_file(search_file_paths(STARTUP_FILE, Home::searched));
 
     show_first_buffer(startup);
     go_to_first_place(startup);

@@ -10,12 +10,15 @@ namespace vexel {
 namespace {
 
 std::optional<std::uint8_t> pending_key;
+std::string end_of_input_cause;
 
-const OnReset reset{restore(pending_key)};
+const OnReset reset{restore(pending_key, end_of_input_cause)};
 
-// Whoever ran the editor without a keyboard is told what it was waiting with.
+// Whoever ran the editor without a keyboard is told what it was waiting with, or why.
 [[noreturn]] void end_for_lack_of_input()
 {
+    if (!end_of_input_cause.empty())
+        platform::dos::exit(1, "vexel: " + end_of_input_cause);
     const std::string message = platform::video::row_text(terminal_ops.last_row);
     platform::dos::exit(1, "vexel: input ended" +
                                (message.empty() ? " before an exit command" : ": " + message));
@@ -31,6 +34,12 @@ void os_term_open()
 void os_term_flush()
 {
     platform::video::present();
+}
+
+void blame_end_of_input_on(std::string_view cause)
+{
+    if (end_of_input_cause.empty())
+        end_of_input_cause = cause;
 }
 
 int os_fetch_key()

@@ -72,6 +72,21 @@ TEST(Batch, TheEndOfInputIsReportedWithWhatAUserWouldHaveSeen)
               "vexel: input ended: Not found [New file]\n");
 }
 
+TEST(Batch, AMissingScriptIsNamedWhenInputEnds)
+{
+    const Sandbox sandbox;
+    sandbox.write("vexel.rc", "write-message later");
+    for (const char* command : {"vexel @fix notes", "vexel @fix @gone", "vexel -r @fix @"}) {
+        SCOPED_TRACE(command);
+        const Sandbox::Result result = sandbox.run(command);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors, "vexel: start-up file not found: fix\n");
+    }
+    sandbox.run("rm vexel.rc");
+    EXPECT_EQ(sandbox.run("vexel @").errors, "vexel: start-up file not found: vexel.rc\n");
+    EXPECT_EQ(sandbox.run("vexel notes").errors, "vexel: input ended: [New file]\n");
+}
+
 TEST(Batch, NoFileTakesThePlaceOfAClosedStandardStream)
 {
     // The FIFO keeps the file open for as long as it is being looked for. The file may stand on a
