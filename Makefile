@@ -14,7 +14,7 @@ define build_in
 	@cmake --build $1 --parallel $(JOBS) --target $3
 endef
 
-.PHONY: build run test lint format fuzz bench clean vexel
+.PHONY: build run install test lint format fuzz bench clean vexel
 .NOTPARALLEL:
 
 build:
@@ -27,6 +27,10 @@ vexel:
 
 run: vexel
 	@PATH="$(CURDIR)/build/bin:$$PATH" build/bin/vexel $(ARGS)
+
+# PREFIX=folder installs there instead of in CMake's default, /usr/local.
+install: build
+	cmake --install build $(if $(PREFIX),--prefix "$(PREFIX)")
 
 test:
 	$(REQUIRE) g++ cmake libgtest-dev libgmock-dev tmux
