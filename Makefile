@@ -8,9 +8,14 @@ MAKEFLAGS += --no-print-directory
 REQUIRE = @scripts/require-packages
 SOURCES = $(shell find editor exercises platform tests -name '*.cpp' -o -name '*.h')
 
+# $(call configure_in,directory,CMake options)
+define configure_in
+	@cmake -S . -B $1 -DVEXEL_WERROR=$(WERROR) $2 --log-level=WARNING >/dev/null
+endef
+
 # $(call build_in,directory,CMake options,targets)
 define build_in
-	@cmake -S . -B $1 -DVEXEL_WERROR=$(WERROR) $2 --log-level=WARNING >/dev/null
+	$(call configure_in,$1,$2)
 	@cmake --build $1 --parallel $(JOBS) --target $3
 endef
 
@@ -39,10 +44,15 @@ test:
 	$(call build_in,build/sanitize,-DVEXEL_TESTS=ON -DVEXEL_SANITIZE=ON,all tests)
 	ctest --test-dir build/sanitize --parallel $(JOBS) --output-on-failure
 
-lint: vexel
-	$(REQUIRE) clang-format clang-tidy
+# clang-tidy needs only the compile commands. On standard error it counts the warnings that it
+# did not show, one line a file; the rest is what a developer must read.
+lint:
+	$(REQUIRE) g++ cmake clang-format clang-tidy
+	$(call configure_in,build)
 	@clang-format --dry-run --Werror $(SOURCES)
-	find editor exercises platform -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet
+	@find editor exercises platform -name '*.cpp' | \
+		xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet 2>build/clang-tidy.log; \
+		status=$$?; grep -v ' generated\.$$' build/clang-tidy.log >&2; exit $$status
 
 format:
 	$(REQUIRE) clang-format
