@@ -4,8 +4,8 @@
 
 namespace platform::posix {
 
-// The signals of a crash, which cannot wait.
-constexpr int CRASH_SIGNALS[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV};
+// The signals of a crash, which cannot wait: the program's own fault raises them.
+constexpr int CRASH_SIGNALS[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP};
 
 // Every other signal waits until the end of the scope. Safe in a signal handler.
 class [[nodiscard]] SignalHold {

@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <span>
 
 namespace platform::posix {
 namespace {
@@ -63,10 +65,13 @@ void on_crash(int signal, siginfo_t*, void*)
 // Unlike ignoring a signal, this is not handed down to a child.
 void carry_on(int, siginfo_t*, void*) {}
 
-void handle(int signal, void (*handler)(int, siginfo_t*, void*))
+using Handler = void (*)(int, siginfo_t*, void*);
+
+void handle(int signal, Handler handler)
 {
     struct sigaction action {};
-    sigaction(signal, nullptr, &action);
+    if (sigaction(signal, nullptr, &action) != 0) // one that the C library keeps for itself
+        return;
     if (action.sa_handler != SIG_DFL) // nohup, or a sanitizer, has other plans
         return;
     action.sa_sigaction = handler;
@@ -84,6 +89,35 @@ void on_stop(int signal, siginfo_t*, void*)
     if (had_keyboard)
         terminal::take_keyboard(terminal::Modes::from_the_user);
     errno = error;
+}
+
+// What the system does with a signal other than end the program. Not one of them is fatal, while
+// any other signal, however new, would end the editor without a word.
+constexpr int IGNORED_BY_DEFAULT[] = {SIGCHLD, SIGCONT, SIGURG, SIGWINCH};
+constexpr int STOPPERS[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+
+// These two get through only during the wait for input, so that it cannot miss one.
+constexpr int WAKERS[] = {SIGWINCH, SIGCONT};
+
+bool is_one_of(std::span<const int> signals, int signal)
+{
+    return std::ranges::find(signals, signal) != signals.end();
+}
+
+// A signal that would end the editor is a crash or a termination; nothing for the harmless.
+Handler handler_for(int signal)
+{
+    if (is_one_of(WAKERS, signal))
+        return carry_on;
+    if (is_one_of(IGNORED_BY_DEFAULT, signal))
+        return nullptr;
+    if (is_one_of(STOPPERS, signal))
+        return on_stop;
+    if (is_one_of(CRASH_SIGNALS, signal))
+        return on_crash;
+    if (signal == SIGPIPE || signal == SIGXFSZ) // a failed write is reported, not died of
+        return carry_on;
+    return on_termination;
 }
 
 // An interactive shell takes the terminal for itself, and keeps it if it is killed.
@@ -136,23 +170,16 @@ void install_signal_handlers()
         sigaltstack(&stack, nullptr);
     }
 
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU})
-        handle(signal, on_termination);
-    for (const int signal : CRASH_SIGNALS)
-        handle(signal, on_crash);
-    for (const int signal : {SIGTSTP, SIGTTIN, SIGTTOU})
-        handle(signal, on_stop);
-    for (const int signal : {SIGPIPE, SIGXFSZ}) // a failed write is reported, not died of
-        handle(signal, carry_on);
+    for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+        if (const Handler handler = handler_for(signal))
+            handle(signal, handler);
+    }
     std::signal(SIGCHLD, SIG_DFL); // or a child's status would be lost
 
-    // These two get through only during the wait for input, so that it cannot miss one.
     sigset_t wakers;
     sigemptyset(&wakers);
-    for (const int signal : {SIGWINCH, SIGCONT}) {
-        handle(signal, carry_on);
+    for (const int signal : WAKERS)
         sigaddset(&wakers, signal);
-    }
     sigprocmask(SIG_BLOCK, &wakers, &original_mask);
 }
 

@@ -172,7 +172,8 @@ TEST_F(OnAPty, AnIdleEditorUsesNoProcessorTime)
 
 TEST_F(OnAPty, TheTerminalIsPutBackHoweverTheEditorEnds)
 {
-    for (const int signal : {0, SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGSEGV, SIGABRT}) {
+    for (const int signal :
+         {0, SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGPWR, SIGSEGV, SIGABRT, SIGSYS}) {
         SCOPED_TRACE(signal);
         Pty pty(sandbox);
         ASSERT_TRUE(pty.receives(MODE_LINE));
@@ -198,7 +199,7 @@ TEST_F(OnAPty, TheEndOfInputIsReportedOnTheUsersOwnScreen)
 
 TEST_F(OnAPty, TerminationWaitsUntilASaveIsComplete)
 {
-    for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGUSR1}) {
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGUSR1, SIGPROF, SIGRTMAX}) {
         SCOPED_TRACE(signal);
         sandbox.write("notes", "precious\n");
         Pty pty(sandbox, "notes");
@@ -242,6 +243,24 @@ TEST_F(OnAPty, TerminationDuringAFilterLeavesNoTemporaryFiles)
         for (const int signal : {SIGSTOP, SIGHUP, SIGTERM, SIGCONT}) // so that two come at once
             kill(pty.process(), signal);
         EXPECT_THAT(pty.exit_status(), AnyOf(-SIGHUP, -SIGTERM));
+        EXPECT_TRUE(pty.has_original_modes());
+        EXPECT_EQ(sandbox.run("ls -A").output, "notes\n");
+    }
+}
+
+TEST_F(OnAPty, EverySignalThatWouldEndTheEditorLeavesNoTraceOfIt)
+{
+    sandbox.write("notes", "text\n");
+    for (const int signal : {SIGTRAP, SIGSYS, SIGPWR, SIGPROF, SIGVTALRM, SIGIO, SIGSTKFLT,
+                             SIGRTMIN, SIGRTMIN + 1, SIGRTMAX}) {
+        SCOPED_TRACE(signal);
+        Pty pty(sandbox, "notes");
+        ASSERT_TRUE(pty.receives(MODE_LINE));
+        pty.send("x\x18#echo waiting >&2; sleep 60\r");
+        ASSERT_TRUE(pty.receives("waiting"));
+
+        kill(pty.process(), signal);
+        EXPECT_EQ(pty.exit_status(), -signal);
         EXPECT_TRUE(pty.has_original_modes());
         EXPECT_EQ(sandbox.run("ls -A").output, "notes\n");
     }
