@@ -24,6 +24,7 @@
 #include "platform/dos.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace vexel {
@@ -39,6 +40,10 @@ struct Startup {
     bool search = false;
     std::vector<BufferHandle> files;
     bool startup_file_done = false;
+
+    // The buffer name last given for each file name. While files are only added, the names before
+    // it stay taken, so the next file of that name (vexel */Makefile) need not try them again.
+    std::map<std::string, std::string, std::less<>> names_given;
 };
 
 // Other users can read a process's arguments, so a key is wiped before anything else is done.
@@ -122,8 +127,10 @@ void apply_option(std::string_view option, Startup& startup)
 
 void add_file(const std::string& name, Startup& startup)
 {
-    EDITBUFFER* buffer =
-        lookup_or_make_buffer(make_unique_buffer_name(buffer_name_from_file(name)));
+    const std::string own_name = buffer_name_from_file(name);
+    std::string& given = startup.names_given.try_emplace(own_name, own_name).first->second;
+    given = make_unique_buffer_name(std::move(given));
+    EDITBUFFER* buffer = lookup_or_make_buffer(given);
     if (!buffer)
         platform::dos::exit(1);
     buffer->file_name = name;
@@ -181,12 +188,14 @@ void start_up(std::span<char*> arguments)
 
     Startup startup;
     for (const std::string& word : words) {
-        if (word.starts_with('-'))
+        if (word.starts_with('-')) {
             apply_option(word.substr(1), startup);
-        else if (word.starts_with('@'))
+        } else if (word.starts_with('@')) {
             startup.startup_file_done |= run_startup_argument(word.substr(1));
-        else
+            startup.names_given.clear(); // it may have deleted or renamed any buffer
+        } else {
             add_file(word, startup);
+        }
     }
     if (!startup.startup_file_done)
         run_startup_file(search_file_paths(STARTUP_FILE, Home::searched));

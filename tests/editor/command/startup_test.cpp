@@ -154,6 +154,17 @@ TEST_F(Startup, CopesWithBuffersThatTheStartupFileDeleted)
     EXPECT_EQ(buffer_names(), "b x ");
 }
 
+TEST_F(Startup, NamesFilesOfOneNameInTurnEvenWhenAStartupFileFreesANameBetween)
+{
+    files["free"] = "delete-buffer b0\r\nselect-buffer b1\r\nname-buffer renamed\r\n";
+    editor.start({"1/b", "2/b", "3/b", "@free", "4/b", "5/b", "6/b"});
+    EXPECT_EQ(buffer_names(), "b b0 b1 b2 renamed ");
+    for (const auto& [buffer, file] : {std::pair{"b0", "4/b"}, {"b1", "5/b"}, {"b2", "6/b"}}) {
+        editor.press("^Xb" + std::string(buffer) + "^M");
+        EXPECT_EQ(editor.value("$cfname"), file) << buffer;
+    }
+}
+
 TEST_F(Startup, KeepsMainWhileAnotherWindowShowsIt)
 {
     files["vexel.rc"] = "split-current-window\r\n";

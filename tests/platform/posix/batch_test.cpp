@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace test {
 namespace {
 
@@ -133,6 +136,28 @@ TEST(Batch, ANameThatHoldsANulIsNotTakenForAShorterOne)
     sandbox.write("notes", "old\n");
     sandbox.run("vexel", "new\x18\x17notes\x11\0\0x\r"s);
     EXPECT_EQ(sandbox.read("notes"), "old\n");
+}
+
+TEST(Batch, FilesOfOneNameOpenAboutAsFastAsFilesOfDistinctNames)
+{
+    const Sandbox sandbox;
+    sandbox.write("leave", "exit-vexel\n");
+    const auto seconds_to_open = [&](const std::string& name, bool numbered) {
+        std::string command = "vexel";
+        for (int i = 1; i <= 1500; ++i) // as `vexel */Makefile` gives them
+            command += " d" + std::to_string(i) + '/' + name + (numbered ? std::to_string(i) : "");
+        command += " @leave </dev/null";
+
+        std::chrono::duration<double> best(1e9);
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(sandbox.run(command).status, 0);
+            best = std::min<std::chrono::duration<double>>(best, std::chrono::steady_clock::now() -
+                                                                     start);
+        }
+        return best.count();
+    };
+    EXPECT_LT(seconds_to_open("Makefile", false), 3 * seconds_to_open("Makefile", true));
 }
 
 } // namespace
