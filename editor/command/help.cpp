@@ -76,7 +76,7 @@ Status help(bool, int)
     const bool makes_buffer = path && !buffer_holding(*path);
     Visit visit{TRUE, {}};
     if (path) {
-        visit = view_file_buffer(*path, Owner::editor);
+        visit = view_file_buffer(*path, Owner::help);
     } else {
         visit.buffer = BufferHandle(*buffer);
         buffer->buffer_modes |= VIEW;

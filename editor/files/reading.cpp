@@ -175,8 +175,8 @@ Visit select_file_buffer(const std::string& name, Owner owner = Owner::user,
     EDITBUFFER* buffer = lookup_or_make_buffer(*buffer_name);
     if (!buffer)
         return {fail("Cannot create buffer"), {}};
-    if (owner == Owner::editor)
-        buffer->editors_file = name;
+    if (owner != Owner::user)
+        buffer->made_for = {owner, name};
 
     const BufferHandle handle(*buffer);
     switch_window_to(*active_window, *buffer);
@@ -205,7 +205,7 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name, Sou
     buffer.read_in = true;
 
     const BufferHandle handle(buffer);
-    const std::optional<std::string> editors_file = buffer.editors_file;
+    const MadeFor made_for = buffer.made_for;
     const unsigned this_read = ++buffer.reads_begun;
     const unsigned refusals = nesting_refusals();
     run_read_hook(buffer);
@@ -215,7 +215,7 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name, Sou
     if (buffer.reads_begun != this_read) {
         clear_buffer(buffer);
         buffer.file_name = name;
-        buffer.editors_file = editors_file;
+        buffer.made_for = made_for;
     }
 
     const Status status = fill_buffer(buffer, name, source);

@@ -17,9 +17,6 @@ struct Visit {
     BufferHandle buffer;
 };
 
-// Whose file it is. Restricted mode saves none of the editor's.
-enum class Owner : bool { user, editor };
-
 // Shows the file's buffer in the active window in VIEW mode, making and reading it if need be.
 Visit view_file_buffer(const std::string& name, Owner owner = Owner::user,
                        Source source = Source::text_file);

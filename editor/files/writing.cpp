@@ -4,6 +4,7 @@
 #include "editor/files/text_file.h"
 #include "editor/screen/message_line.h"
 #include "editor/screen/refusals.h"
+#include "editor/text/buffer.h"
 #include "editor/text/window.h"
 
 namespace vexel {
@@ -51,7 +52,7 @@ WriteResult write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, Line
 
 Status save_buffer(EDITBUFFER& buffer)
 {
-    if (restricted_mode && buffer.file_name == buffer.editors_file)
+    if (restricted_mode && stands_for_editors_file(buffer))
         return refuse_when_restricted();
     if (buffer.buffer_modes & VIEW)
         return refuse_in_view_mode();

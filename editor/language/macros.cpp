@@ -60,7 +60,7 @@ Status run_file(const std::string& path)
     if (const Status answer = discard_buffer_text(*buffer); answer != TRUE)
         return answer;
     buffer->buffer_modes = VIEW;
-    buffer->editors_file = path;
+    buffer->made_for = {Owner::command_file, path};
 
     const BufferHandle handle(*buffer);
     if (const Status status = read_file_into_buffer(*buffer, path); status != TRUE)

@@ -33,6 +33,11 @@ EDITBUFFER* lookup_buffer(std::string_view name)
     return find_buffer([&](const EDITBUFFER& buffer) { return buffer.buffer_name == name; });
 }
 
+bool stands_for_editors_file(const EDITBUFFER& buffer)
+{
+    return buffer.made_for.owner != Owner::user && buffer.file_name == buffer.made_for.file;
+}
+
 EDITBUFFER* buffer_holding(std::string_view file_name)
 {
     return find_buffer([&](const EDITBUFFER& buffer) {

@@ -8,6 +8,9 @@ namespace vexel {
 // Null when there is no buffer of that name.
 EDITBUFFER* lookup_buffer(std::string_view name);
 
+// While it has the name of the editor's file that it was made for. Restricted mode saves none.
+bool stands_for_editors_file(const EDITBUFFER& buffer);
+
 // The first visible buffer that has that file name, or null.
 EDITBUFFER* buffer_holding(std::string_view file_name);
 

@@ -10,6 +10,7 @@
 #include "editor/command/startup.h"
 #include "editor/scope.h"
 #include "editor/state.h"
+#include "editor/text/buffer.h"
 #include "platform/heap.h"
 #include "tests/support/invariants.h"
 #include "tests/support/memory_host.h"
@@ -126,7 +127,7 @@ public:
         if (!vexel::restricted_mode || !std::exchange(script_ran_before_, false))
             return;
         for (const vexel::EDITBUFFER& buffer : vexel::all_buffers()) {
-            if (buffer.file_name != buffer.editors_file)
+            if (!vexel::stands_for_editors_file(buffer))
                 allowed_.insert(comparable(buffer.file_name));
         }
     }
