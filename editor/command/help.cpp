@@ -73,7 +73,6 @@ Status help(bool, int)
     if (split_current_window(false, 1) != TRUE)
         return FALSE;
 
-    const bool makes_buffer = path && !buffer_holding(*path);
     Visit visit{TRUE, {}};
     if (path) {
         visit = view_file_buffer(*path, Owner::help);
@@ -85,10 +84,6 @@ Status help(bool, int)
     buffer = visit.buffer.get();
     if (visit.status != TRUE || !buffer)
         return FALSE;
-
-    // Changes to a hidden buffer would be lost without a question on leaving.
-    if (makes_buffer && !(buffer->buffer_flags & BUF_CHANGED))
-        buffer->buffer_flags |= BUF_INVISIBLE;
     mark_all_mode_lines();
     return TRUE;
 }

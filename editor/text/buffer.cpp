@@ -38,10 +38,18 @@ bool stands_for_editors_file(const EDITBUFFER& buffer)
     return buffer.made_for.owner != Owner::user && buffer.file_name == buffer.made_for.file;
 }
 
+bool is_hidden(const EDITBUFFER& buffer)
+{
+    if (buffer.buffer_flags & BUF_INVISIBLE)
+        return true;
+    return buffer.made_for.owner == Owner::help && stands_for_editors_file(buffer) &&
+           !(buffer.buffer_flags & BUF_CHANGED);
+}
+
 EDITBUFFER* buffer_holding(std::string_view file_name)
 {
     return find_buffer([&](const EDITBUFFER& buffer) {
-        return !(buffer.buffer_flags & BUF_INVISIBLE) && buffer.file_name == file_name;
+        return !is_hidden(buffer) && buffer.file_name == file_name;
     });
 }
 
@@ -93,7 +101,7 @@ void release_buffer(EDITBUFFER& buffer)
 
 bool has_unsaved_changes(const EDITBUFFER& buffer)
 {
-    return (buffer.buffer_flags & (BUF_CHANGED | BUF_INVISIBLE)) == BUF_CHANGED;
+    return (buffer.buffer_flags & BUF_CHANGED) && !is_hidden(buffer);
 }
 
 bool any_buffer_changed()

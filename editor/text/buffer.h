@@ -11,6 +11,10 @@ EDITBUFFER* lookup_buffer(std::string_view name);
 // While it has the name of the editor's file that it was made for. Restricted mode saves none.
 bool stands_for_editors_file(const EDITBUFFER& buffer);
 
+// Kept out of the user's way: the editor's own buffers, and the help while it is unchanged and
+// still has the help file. Once changed or given another file, the help is the user's.
+bool is_hidden(const EDITBUFFER& buffer);
+
 // The first visible buffer that has that file name, or null.
 EDITBUFFER* buffer_holding(std::string_view file_name);
 

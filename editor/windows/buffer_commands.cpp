@@ -18,7 +18,7 @@ EDITBUFFER* next_visible_buffer(EDITBUFFER* from)
     EDITBUFFER* buffer = from;
     do
         buffer = buffer->next_buffer ? buffer->next_buffer : buffer_list_head;
-    while (buffer != from && (buffer->buffer_flags & BUF_INVISIBLE));
+    while (buffer != from && is_hidden(*buffer));
     return buffer == from ? nullptr : buffer;
 }
 
@@ -89,7 +89,7 @@ Status delete_buffer(bool, int)
     if (name.status != TRUE)
         return name.status;
     EDITBUFFER* buffer = lookup_buffer(name.text);
-    if (!buffer || (buffer->buffer_flags & BUF_INVISIBLE))
+    if (!buffer || is_hidden(*buffer))
         return TRUE;
     return destroy_buffer(*buffer);
 }

@@ -60,7 +60,7 @@ bool build_buffer_list(EDITBUFFER& list, bool include_invisible)
     list.saved_dot = {list.first_line(), 0};
 
     for (const EDITBUFFER& buffer : all_buffers()) {
-        const bool listed = include_invisible || !(buffer.buffer_flags & BUF_INVISIBLE);
+        const bool listed = include_invisible || !is_hidden(buffer);
         if (listed && !append_list_line(row_for(buffer)))
             return false;
     }

@@ -130,8 +130,7 @@ TEST(Writing, RestrictedModeNeverSavesACommandFileOrTheHelp)
             editor.host.files = files;
             editor.start({"@script", "-r"}, show + "^X^Mview^M" + save);
             EXPECT_EQ(editor.host.files, files);
-            const bool leaves = show + save == "M-?xM-z"; // that passes over the hidden help
-            EXPECT_EQ(editor.message(), leaves ? "" : "[That command is RESTRICTED]");
+            EXPECT_EQ(editor.message(), "[That command is RESTRICTED]");
         }
     }
 
