@@ -34,12 +34,10 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
 
     for (Position at = from;; step(at, direction_)) {
         at = skip_hopeless_starts(at);
-        const std::optional<Position> reached = match_compiled_at(0, at);
-        // At the boundary only a match of no characters counts.
-        const bool last_try = at_buffer_boundary(at, direction_);
-        if (reached && (!last_try || *reached == at))
+        // From the boundary a match can take no more than the last line's own line end.
+        if (const std::optional<Position> reached = match_compiled_at(0, at))
             return direction_ == FORWARD ? Match{at, *reached} : Match{*reached, at};
-        if (last_try)
+        if (at_buffer_boundary(at, direction_))
             return std::nullopt;
     }
 }

@@ -105,7 +105,8 @@ Status replace_each(Matcher& matcher, bool asking, std::optional<int> limit)
         const std::optional<Match> match = find_next(matcher, replaced_up_to);
         if (!match)
             break;
-        const bool is_final = search_pattern.ends_with('\n') && is_last_line(dot().line);
+        // The last line's end stays when it is replaced, and would be found again.
+        const bool is_final = at_buffer_end(match->end);
 
         const Answer answer =
             asking ? ask_about_match(replaced_up_to.line && found_text()) : Answer::rest;

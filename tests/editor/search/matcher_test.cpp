@@ -84,6 +84,7 @@ TEST(Matcher, FindsEmptyMatchesAtTheEndsOfTheBuffer)
     check("add-mode magic",
           {
               {"the last line's end", "a\n|b\n", "^S$^[", "a\nb|\n", ""},
+              {"the last line end itself", "a\nb|\n", "^S[^^x]^[", "a\nb\n|", ""},
               {"an empty last line", "|a\n\n", "^S^^$^[", "a\n|\n", ""},
               {"there is no line after the last", "|a\n", "^S^^$^[", "|a\n", "Not found"},
               {"the first line's start", "a|b\n", "^R^^^[", "|ab\n", ""},

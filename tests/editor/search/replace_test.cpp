@@ -22,7 +22,7 @@ TEST(Replace, ChangesTheMatchesAfterDot)
         {"by nothing", "|bab\n", "M-Ra^[^[", "b|b\n", "1 substitutions"},
         {"empty replies keep both texts", "|a a\n", "M-1M-Ra^[b^[M-R^[^[", "b b|\n"},
         {"lines are split", "|a,b\n", "M-R,^[^M^[", "a\n|b\n"},
-        {"and joined", "|a\nb\nc\n", "M-R^M^[ ^[", "a b |c\n", "2 substitutions"},
+        {"and joined", "|a\nb\nc\n", "M-R^M^[ ^[", "a b c |\n", "3 substitutions"},
         {"the kill text stays", "|x\na\n", "^KM-Ra^[b^[^Y", "\nbx|\n"},
     });
 }
@@ -50,6 +50,8 @@ TEST(Replace, StopsAtTheEndOfTheBuffer)
               {"by a match of two lines", "a\nb\n|a\nb\n", "M-Ra^Mb^M^[^[", "a\nb\n|"},
               {"by a skipped match", "a\n|b\n", "M-^R$^[;^[n", "a\nb\n|", "0 substitutions"},
               {"the last line keeps its end", "|ab\n", "M-Rb^M^[c^[", "ac|\n", "1 substitutions"},
+              {"though it matches", "|a\nb\n", "M-R^M^[;^[", "a;b;|\n", "2 substitutions"},
+              {"once", "|ab\n", "M-R[^^x]^[y^[", "yyy|\n", "3 substitutions"},
           });
 }
 

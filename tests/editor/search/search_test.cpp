@@ -68,6 +68,8 @@ TEST(Search, NeverMatchesAcrossTheEndsOfTheBuffer)
 {
     check({
         {"the last line's end matches", "a\n|b\n", "^Sb^M^[", "a\nb\n|"},
+        {"also alone", "a\n|b\n", "^S^M^[", "a\nb\n|"},
+        {"also from that end", "a\nb|\n", "^S^M^[", "a\nb\n|"},
         {"nothing after it does", "a\n|b\n", "^Sb^M^M^[", "a\n|b\n", "Not found"},
         {"nor the top", "a\n|b\n", "^Sb^M^Ma^[", "a\n|b\n", "Not found"},
         {"nor anything before the top", "a|\nb\n", "^R^Ma^[", "a|\nb\n", "Not found"},
