@@ -61,6 +61,15 @@ FILE_WORK = [
      "read-file in\nadd-mode magic\nreplace-string ne[a-e]*dle pin\nwrite-file out",
      "edit in\n%s/ne[a-e]*dle/pin/g\nwrite! out"),
 ]
+# The text holds no digit, so these fail; each is set against the failed plain search.
+PLAIN_SEARCH = FILE_WORK[1][2]
+PATTERN_GOAL = 1.5
+PATTERN_WORK = [
+    ("search for [a-z]*9, which is absent",
+     "read-file in\nadd-mode magic\n!force search-forward [a-z]*9"),
+    ("search for e.*t.*9, which is absent",
+     "read-file in\nadd-mode magic\n!force search-forward e.*t.*9"),
+]
 KILL_AND_YANK = "read-file in\nset-mark\nend-of-file\nkill-region\nyank"
 
 WORDS = ("the of and to in is that for with as on by at from editor buffer window line text "
@@ -118,6 +127,14 @@ def compare(vexel, work, goal, vexel_script, vim_script, runs=RUNS):
     return ours
 
 
+def compare_with_plain(vexel, work, script):
+    ours = plain = math.inf
+    for _ in range(ROUNDS):
+        ours = min(ours, time_vexel(vexel, script))
+        plain = min(plain, time_vexel(vexel, PLAIN_SEARCH))
+    report(work, f"{ours * 1000:7.1f} ms / {plain * 1000:7.1f} ms", ours / plain, PATTERN_GOAL)
+
+
 def peak_memory(vexel):
     """In bytes, asked of the running editor: a child's own figure would include this script's."""
     time_vexel(vexel, 'read-file in\nshell-command "grep VmHWM /proc/$PPID/status >peak"', 1)
@@ -137,6 +154,10 @@ def main():
         compare(vexel, *START, runs=50)
         scaled = [(row[0], row[2], compare(vexel, *row)) for row in FILE_WORK]
         compare(vexel, *LOOPS)
+
+        print("\na failed pattern search / the failed plain search")
+        for work, script in PATTERN_WORK:
+            compare_with_plain(vexel, work, script)
 
         print("\npeak memory / size of the file")
         peak = peak_memory(vexel)

@@ -32,16 +32,49 @@ Lead::Lead(const PATTERNELEMENT& first, const PATTERNELEMENT& last, std::size_t 
     : first_(first), last_(last), gap_(gap)
 {}
 
+namespace {
+
+bool may_take_nothing(const PATTERNELEMENT& element)
+{
+    return element.kind != PAT_CHARACTER || element.closure;
+}
+
+bool takes_a_character_of_the_line(const PATTERNELEMENT& element)
+{
+    return !may_take_nothing(element) && !element.mceq('\n');
+}
+
+} // namespace
+
 std::optional<Lead> Lead::of(const Pattern& pattern, Direction direction)
 {
-    const auto end = std::ranges::find_if(pattern, [](const PATTERNELEMENT& element) {
-        return element.kind != PAT_CHARACTER || element.closure || element.mceq('\n');
-    });
+    const auto end = std::ranges::find_if_not(pattern, takes_a_character_of_the_line);
     if (end == pattern.begin())
         return std::nullopt;
     const std::size_t gap = end - pattern.begin() - 1;
     return direction == FORWARD ? Lead(pattern.front(), end[-1], gap)
                                 : Lead(end[-1], pattern.front(), gap);
+}
+
+std::vector<Lead> Lead::needs_of(const Pattern& pattern)
+{
+    std::vector<Lead> needs;
+    for (auto element = std::ranges::find_if_not(pattern, takes_a_character_of_the_line);
+         element != pattern.end(); ++element) {
+        if (may_take_nothing(*element))
+            continue;
+        if (element->mceq('\n'))
+            break;
+        const auto same = [&](const Lead& need) {
+            return need.first_.element.members == element->members;
+        };
+        if (std::ranges::none_of(needs, same))
+            needs.push_back(Lead(*element, *element, 0));
+    }
+    // The fewer characters a need admits, the more lines it tends to rule out by itself.
+    std::ranges::stable_sort(needs, {},
+                             [](const Lead& need) { return need.first_.element.members.count(); });
+    return needs;
 }
 
 bool Lead::rules_out_group(const char* text) const

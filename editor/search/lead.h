@@ -5,14 +5,19 @@
 
 namespace vexel {
 
-// The elements at the start of a pattern that each take one character of the same line. Looking
-// at the first and the last of them rules out nearly every place, sixteen places at a time.
+// A run of elements that each take one character of the same line. Looking at the first and the
+// last of them rules out nearly every place, sixteen places at a time.
 class Lead {
 public:
-    // The pattern is given in the order of the scan. Nothing when it starts in another way.
+    // The run at the start of the pattern, which is given in the order of the scan. Nothing when it
+    // starts in another way.
     static std::optional<Lead> of(const Pattern& pattern, Direction direction);
 
-    // The first offset from `from` on at which the lead might lie; npos when there is none.
+    // Each further element that every match takes from the line where the scan tries it, as a run
+    // of its own: those before the first that may take a line end, closures aside.
+    static std::vector<Lead> needs_of(const Pattern& pattern);
+
+    // The first offset from `from` on at which the run might lie; npos when there is none.
     std::size_t find_in(std::string_view line, std::size_t from) const;
 
 private:

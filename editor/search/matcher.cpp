@@ -22,6 +22,7 @@ Matcher::Matcher(Pattern pattern, Direction direction)
     if (direction == REVERSE)
         std::ranges::reverse(compiled_pattern_);
     lead_ = Lead::of(compiled_pattern_, direction);
+    needs_ = Lead::needs_of(compiled_pattern_);
 }
 
 std::optional<Match> Matcher::scan_compiled_pattern(Position from)
@@ -31,6 +32,7 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
     if (at_buffer_end(from) && direction_ == FORWARD)
         from = {from.line->next_line, 0};
     std::ranges::fill(dead_ends_, DeadEnd{});
+    hopeful_line_ = nullptr;
 
     for (Position at = from;; step(at, direction_)) {
         at = skip_hopeless_starts(at);
@@ -42,21 +44,41 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
     }
 }
 
-// Stops at the buffer's boundary at the latest. Backward, only whole lines are passed over.
-Position Matcher::skip_hopeless_starts(Position at) const
+// Whether the line holds what a match would take from it after (forward) or before (backward)
+// that place. Once it does, the rest of the scan asks no more.
+bool Matcher::may_match_in(Position at)
 {
-    if (!lead_)
+    if (at.line == hopeful_line_)
+        return true;
+    const std::string_view rest = direction_ == FORWARD ? text_after(at) : text_before(at);
+    const auto lies_in_rest = [&](const Lead& run) {
+        return run.find_in(rest, 0) != std::string_view::npos;
+    };
+    // Going forward, the lead itself says where to try.
+    if ((direction_ == REVERSE && lead_ && !lies_in_rest(*lead_)) ||
+        !std::ranges::all_of(needs_, lies_in_rest))
+        return false;
+    hopeful_line_ = at.line;
+    return true;
+}
+
+// Stops at the buffer's boundary at the latest. Backward, it passes only ever to a line's end.
+Position Matcher::skip_hopeless_starts(Position at)
+{
+    if (!lead_ && needs_.empty())
         return at;
     if (direction_ == REVERSE) {
-        while (at_line_end(at) && !is_first_line(at.line) &&
-               lead_->find_in(at.line->text(), 0) == std::string_view::npos)
+        while (!is_first_line(at.line) && !may_match_in(at))
             at = end_of(at.line->prev_line);
         return at;
     }
     for (;; at = {at.line->next_line, 0}) {
-        const std::size_t offset = lead_->find_in(at.line->text(), at.offset);
-        if (offset != std::string_view::npos)
-            return {at.line, static_cast<int>(offset)};
+        if (may_match_in(at)) {
+            const std::size_t offset = lead_ ? lead_->find_in(at.line->text(), at.offset)
+                                             : static_cast<std::size_t>(at.offset);
+            if (offset != std::string_view::npos)
+                return {at.line, static_cast<int>(offset)};
+        }
         if (is_last_line(at.line))
             return end_of(at.line);
     }

@@ -35,7 +35,8 @@ private:
         }
     };
 
-    Position skip_hopeless_starts(Position at) const;
+    bool may_match_in(Position at);
+    Position skip_hopeless_starts(Position at);
     std::optional<Position> match_compiled_at(std::size_t index, Position at);
     std::optional<Position> match_closure(std::size_t index, Position from);
     bool take(const PATTERNELEMENT& element, Position& at) const;
@@ -44,6 +45,8 @@ private:
     Direction direction_;
     std::vector<DeadEnd> dead_ends_;
     std::optional<Lead> lead_;
+    std::vector<Lead> needs_;
+    const TEXTLINE* hopeful_line_ = nullptr; // one of this scan that may hold a match
 };
 
 } // namespace vexel

@@ -105,6 +105,44 @@ TEST(Matcher, GoingBackwardPassesOverOnlyLinesThatCannotEndAMatch)
           });
 }
 
+// A line is passed over when it lacks a character that every match must take from it.
+TEST(Matcher, SearchesInFullEveryLineThatHoldsANeededCharacter)
+{
+    check_matches({
+        {"[a-z]*9", "ab\nfoo bar9 x9\n", "ab\nfoo <bar9> x9\n"},
+        {"e.*t.*9", "et\ne9t\nxe t9 t9\n", "et\ne9t\nx<e t9 t9>\n"},
+        {"[a-z]*[9~n]", "bc\nd\n", "<bc\n>d\n"},
+        {"[a-z]*~nx", "ab\nxy\n", "<ab\nx>y\n"},
+        {"^[a-z]*9", "x9\n9\n", "<x9>\n9\n"},
+    });
+    check("add-mode magic",
+          {
+              {"backward", "x9ab\ncd\nef|\n", "^R9[a-z]*^[", "x|9ab\ncd\nef\n", ""},
+              {"by more than one", "e t 9\nt9|\n", "^Re.*t.*9^[", "|e t 9\nt9\n", ""},
+              {"a line end", "ab\ncd|\n", "^R[9^M][a-z]*^[", "ab|\ncd\n", ""},
+              {"one beyond it", "ax\ncd|\n", "^Rx^M[a-z]*^[", "a|x\ncd\n", ""},
+              {"not behind dot", "9a|b\n", "^S[a-z]*9^[", "9a|b\n", "Not found"},
+              {"nor after it", "a|9b\n", "^R9[a-z]*^[", "a|9b\n", "Not found"},
+          });
+
+    // Long lines are looked through in groups of places, and the last group overlaps the one
+    // before.
+    Editor editor("");
+    for (int length = 0; length < 40; ++length) {
+        for (int before = 0; before <= length; ++before) {
+            const std::string line =
+                std::string(before, 'w') + '9' + std::string(length - before, 'd');
+            SCOPED_TRACE(line);
+            editor.set_text("|ab\n" + line + "\ncd\n");
+            editor.run("add-mode magic\nsearch-forward \"[a-z]*9\"");
+            EXPECT_EQ(editor.value("$match"), line.substr(0, before + 1));
+            editor.set_text("ab\n" + line + "\ncd|\n");
+            editor.run("add-mode magic\nsearch-reverse \"9[a-z]*\"");
+            EXPECT_EQ(editor.value("$match"), line.substr(before));
+        }
+    }
+}
+
 TEST(Matcher, ReadsThePatternByTheModesOfTheMoment)
 {
     check({
