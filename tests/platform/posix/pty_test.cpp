@@ -257,6 +257,7 @@ TEST_F(OnAPty, EverySignalThatWouldEndTheEditorLeavesNoTraceOfIt)
         Pty pty(sandbox, "notes");
         ASSERT_TRUE(pty.receives(MODE_LINE));
         pty.send("x\x18#echo waiting >&2; sleep 60\r");
+        ASSERT_TRUE(pty.receives(USERS_SCREEN)); // past the echo of the command's own words
         ASSERT_TRUE(pty.receives("waiting"));
 
         kill(pty.process(), signal);
