@@ -22,8 +22,10 @@
 #include "editor/language/command_line.h"
 #include "editor/language/macros.h"
 #include "editor/language/variables.h"
+#include "editor/screen/refusals.h"
 #include "editor/search/replace.h"
 #include "editor/search/search.h"
+#include "editor/state.h"
 #include "editor/windows/buffer_commands.h"
 #include "editor/windows/buffer_list.h"
 #include "editor/windows/screen_size.h"
@@ -46,12 +48,12 @@ constexpr COMMANDNAME command_name_table[] = {
     {"beginning-of-line", beginning_of_line},
     {"bind-to-key", bind_to_key},
     {"buffer-position", buffer_position},
-    {"case-region-lower", case_region_lower},
-    {"case-region-upper", case_region_upper},
-    {"case-word-capitalize", case_word_capitalize},
-    {"case-word-lower", case_word_lower},
-    {"case-word-upper", case_word_upper},
-    {"change-file-name", change_file_name},
+    {"case-region-lower", case_region_lower, REFUSED_IN_VIEW},
+    {"case-region-upper", case_region_upper, REFUSED_IN_VIEW},
+    {"case-word-capitalize", case_word_capitalize, REFUSED_IN_VIEW},
+    {"case-word-lower", case_word_lower, REFUSED_IN_VIEW},
+    {"case-word-upper", case_word_upper, REFUSED_IN_VIEW},
+    {"change-file-name", change_file_name, REFUSED_WHEN_RESTRICTED},
     {"change-screen-size", change_screen_size},
     {"change-screen-width", change_screen_width},
     {"clear-and-redraw", clear_and_redraw},
@@ -59,23 +61,23 @@ constexpr COMMANDNAME command_name_table[] = {
     {"copy-region", copy_region},
     {"count-words", count_words},
     {"ctlx-prefix", ctlx_prefix},
-    {"delete-blank-lines", delete_blank_lines},
+    {"delete-blank-lines", delete_blank_lines, REFUSED_IN_VIEW},
     {"delete-buffer", delete_buffer},
     {"delete-mode", delete_mode},
     {"delete-global-mode", delete_global_mode},
-    {"delete-next-character", delete_next_character},
-    {"delete-next-word", delete_next_word},
+    {"delete-next-character", delete_next_character, REFUSED_IN_VIEW},
+    {"delete-next-word", delete_next_word, REFUSED_IN_VIEW},
     {"delete-other-windows", delete_other_windows},
-    {"delete-previous-character", delete_previous_character},
-    {"delete-previous-word", delete_previous_word},
+    {"delete-previous-character", delete_previous_character, REFUSED_IN_VIEW},
+    {"delete-previous-word", delete_previous_word, REFUSED_IN_VIEW},
     {"delete-window", delete_window},
     {"describe-bindings", describe_bindings},
     {"describe-key", describe_key},
-    {"detab-line", detab_line},
+    {"detab-line", detab_line, REFUSED_IN_VIEW},
     {"end-macro", end_macro},
     {"end-of-file", end_of_file},
     {"end-of-line", end_of_line},
-    {"entab-line", entab_line},
+    {"entab-line", entab_line, REFUSED_IN_VIEW},
     {"exchange-point-and-mark", exchange_point_and_mark},
     {"execute-buffer", execute_buffer},
     {"execute-command-line", execute_command_line},
@@ -124,9 +126,9 @@ constexpr COMMANDNAME command_name_table[] = {
     {"execute-named-command", execute_named_command},
     {"execute-procedure", execute_procedure},
     {"exit-vexel", exit_vexel},
-    {"fill-paragraph", fill_paragraph},
-    {"filter-buffer", filter_buffer},
-    {"find-file", find_file},
+    {"fill-paragraph", fill_paragraph, REFUSED_IN_VIEW},
+    {"filter-buffer", filter_buffer, REFUSED_WHEN_RESTRICTED | REFUSED_IN_VIEW},
+    {"find-file", find_file, REFUSED_WHEN_RESTRICTED},
     {"forward-character", forward_character},
     {"goto-line", goto_line},
     {"goto-matching-fence", goto_matching_fence},
@@ -135,20 +137,20 @@ constexpr COMMANDNAME command_name_table[] = {
     {"hunt-forward", hunt_forward},
     {"hunt-backward", hunt_backward},
     {"help", help},
-    {"i-shell", i_shell},
-    {"insert-file", insert_file},
+    {"i-shell", i_shell, REFUSED_WHEN_RESTRICTED},
+    {"insert-file", insert_file, REFUSED_WHEN_RESTRICTED | REFUSED_IN_VIEW},
     {"insert-space", insert_space},
     {"insert-string", insert_string},
-    {"kill-paragraph", kill_paragraph},
-    {"kill-region", kill_region},
-    {"kill-to-end-of-line", kill_to_end_of_line},
+    {"kill-paragraph", kill_paragraph, REFUSED_IN_VIEW},
+    {"kill-region", kill_region, REFUSED_IN_VIEW},
+    {"kill-to-end-of-line", kill_to_end_of_line, REFUSED_IN_VIEW},
     {"list-buffers", list_buffers},
     {"meta-prefix", meta_prefix},
     {"move-window-down", move_window_down},
     {"move-window-up", move_window_up},
     {"name-buffer", name_buffer},
-    {"newline", newline},
-    {"newline-and-indent", newline_and_indent},
+    {"newline", newline, REFUSED_IN_VIEW},
+    {"newline-and-indent", newline_and_indent, REFUSED_IN_VIEW},
     {"next-buffer", next_buffer},
     {"next-line", next_line},
     {"next-page", next_page},
@@ -156,21 +158,21 @@ constexpr COMMANDNAME command_name_table[] = {
     {"next-window", next_window},
     {"next-word", next_word},
     {"nop", nop},
-    {"open-line", open_line},
-    {"pipe-command", pipe_command},
+    {"open-line", open_line, REFUSED_IN_VIEW},
+    {"pipe-command", pipe_command, REFUSED_WHEN_RESTRICTED},
     {"previous-line", previous_line},
     {"previous-page", previous_page},
     {"previous-paragraph", previous_paragraph},
     {"previous-window", previous_window},
     {"previous-word", previous_word},
-    {"query-replace-string", query_replace_string},
+    {"query-replace-string", query_replace_string, REFUSED_IN_VIEW},
     {"quick-exit", quick_exit},
-    {"quote-character", quote_character},
-    {"read-file", read_file},
+    {"quote-character", quote_character, REFUSED_IN_VIEW},
+    {"read-file", read_file, REFUSED_WHEN_RESTRICTED},
     {"redraw-display", redraw_display},
     {"resize-window", resize_window},
     {"restore-window", restore_window},
-    {"replace-string", replace_string},
+    {"replace-string", replace_string, REFUSED_IN_VIEW},
     {"run", execute_procedure},
     {"save-file", save_file},
     {"save-window", save_window},
@@ -183,23 +185,30 @@ constexpr COMMANDNAME command_name_table[] = {
     {"set-encryption-key", set_encryption_key},
     {"set-fill-column", set_fill_column},
     {"set-mark", set_mark},
-    {"shell-command", shell_command},
+    {"shell-command", shell_command, REFUSED_WHEN_RESTRICTED},
     {"shrink-window", shrink_window},
     {"split-current-window", split_current_window},
     {"store-macro", store_macro},
     {"store-procedure", store_procedure},
-    {"transpose-characters", transpose_characters},
-    {"trim-line", trim_line},
+    {"transpose-characters", transpose_characters, REFUSED_IN_VIEW},
+    {"trim-line", trim_line, REFUSED_IN_VIEW},
     {"unbind-key", unbind_key},
     {"universal-argument", universal_argument},
     {"unmark-buffer", unmark_buffer},
     {"update-screen", update_screen},
-    {"view-file", view_file},
+    {"view-file", view_file, REFUSED_WHEN_RESTRICTED},
     {"wrap-word", wrap_word},
-    {"write-file", write_file},
+    {"write-file", write_file, REFUSED_WHEN_RESTRICTED},
     {"write-message", write_message},
-    {"yank", yank},
+    {"yank", yank, REFUSED_IN_VIEW},
 };
+
+// Null for a command that has no name.
+const COMMANDNAME* row_of(Command handler)
+{
+    const auto* row = std::ranges::find(command_name_table, handler, &COMMANDNAME::handler);
+    return row == std::end(command_name_table) ? nullptr : row;
+}
 
 } // namespace
 
@@ -222,8 +231,20 @@ Command name_to_handler(std::string_view name)
 
 std::string_view handler_to_name(Command handler)
 {
-    const auto* row = std::ranges::find(command_name_table, handler, &COMMANDNAME::handler);
-    return row == std::end(command_name_table) ? "" : row->name;
+    const COMMANDNAME* row = row_of(handler);
+    return row ? row->name : "";
+}
+
+Status invoke_command(Command handler, bool f, int n)
+{
+    // Every key and hook comes here, and only under -r or in VIEW mode need the row be found.
+    const COMMANDNAME* row = restricted_mode || in_view_mode() ? row_of(handler) : nullptr;
+    const Flags guards = row ? row->guards : 0;
+    if ((guards & REFUSED_WHEN_RESTRICTED) && restricted_mode)
+        return refuse_when_restricted();
+    if ((guards & REFUSED_IN_VIEW) && in_view_mode())
+        return refuse_in_view_mode();
+    return handler(f, n);
 }
 
 } // namespace vexel

@@ -1,6 +1,7 @@
 #include "editor/command/main_loop.h"
 
 #include "editor/characters.h"
+#include "editor/command/command_names.h"
 #include "editor/edit/insertion.h"
 #include "editor/files/writing.h"
 #include "editor/input/bindings.h"
@@ -94,7 +95,7 @@ void execute_key(KeyCode key, bool f, int n)
 {
     if (const Command handler = key_to_handler(key)) {
         current_command_flags = 0;
-        handler(f, n);
+        invoke_command(handler, f, n);
         previous_command_flags = current_command_flags;
         return;
     }

@@ -21,7 +21,7 @@ const OnReset reset{restore(previous_command_status)};
 Status run_nested(Command handler, bool f, int n)
 {
     const Nesting nesting;
-    return nesting.refused() ? FALSE : handler(f, n);
+    return nesting.refused() ? FALSE : invoke_command(handler, f, n);
 }
 
 } // namespace

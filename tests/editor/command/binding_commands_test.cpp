@@ -43,8 +43,8 @@ TEST(Bindings, EveryDefaultIsADistinctKeyWhoseNameReadsBack)
 TEST(Bindings, OnlyRunSharesItsCommandWithAnotherName)
 {
     EXPECT_EQ(command_names().size(), 163U);
-    for (const auto& [name, handler] : command_names())
-        EXPECT_EQ(handler_to_name(handler), name == "run" ? "execute-procedure" : name);
+    for (const COMMANDNAME& row : command_names())
+        EXPECT_EQ(handler_to_name(row.handler), row.name == "run" ? "execute-procedure" : row.name);
 }
 
 TEST(Bindings, AreChangedFromTheKeyboard)
