@@ -2,7 +2,6 @@
 
 #include "editor/edit/motion.h"
 #include "editor/screen/message_line.h"
-#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
@@ -14,8 +13,6 @@ namespace vexel {
 
 Status delete_next_character(bool f, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (f)
         begin_kill();
     if (n < 0 && forward_character(f, n) != TRUE)
@@ -30,8 +27,6 @@ Status delete_previous_character(bool f, int n)
 
 Status kill_to_end_of_line(bool f, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     begin_kill();
 
     if (!f)

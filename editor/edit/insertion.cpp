@@ -1,5 +1,6 @@
 #include "editor/edit/insertion.h"
 
+#include "editor/command/command_names.h"
 #include "editor/edit/deletion.h"
 #include "editor/edit/fences.h"
 #include "editor/edit/motion.h"
@@ -11,7 +12,6 @@
 #include "editor/scope.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
-#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
@@ -52,7 +52,7 @@ Status unindent_to(int column)
     if (!after_blanks(text_before(dot())).empty())
         return TRUE;
     while (dot().offset > 0 && display_column(dot()) > column) {
-        if (delete_previous_character(false, 1) != TRUE)
+        if (invoke_command(delete_previous_character, false, 1) != TRUE)
             return FALSE;
     }
     return TRUE;
@@ -135,8 +135,6 @@ Status insert_space(bool f, int n)
 
 Status quote_character(bool, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     const int key = read_raw_key();
     if (n <= 0)
         return status_of(n == 0);
@@ -158,8 +156,6 @@ Status insert_string(bool, int n)
 
 Status yank(bool, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (n < 0)
         return FALSE;
     for (; n > 0; --n) {
@@ -184,8 +180,6 @@ Status handle_tab(bool, int n)
 
 Status transpose_characters(bool, int)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     const int second = at_line_end(dot()) ? dot().offset - 1 : dot().offset;
     if (second < 1)
         return FALSE;
@@ -197,8 +191,6 @@ Status transpose_characters(bool, int)
 
 Status newline(bool, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (n < 0)
         return FALSE;
     if (n == 1 && in_mode(CMODE) && !at_buffer_end(dot()))
@@ -209,8 +201,6 @@ Status newline(bool, int n)
 
 Status newline_and_indent(bool, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (n < 0)
         return FALSE;
     for (; n > 0; --n) {
@@ -225,8 +215,6 @@ Status newline_and_indent(bool, int n)
 
 Status open_line(bool f, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     return n >= 0 && insert_line_breaks(n) == TRUE ? backward_character(f, n) : FALSE;
 }
 

@@ -3,7 +3,6 @@
 #include "editor/edit/motion.h"
 #include "editor/edit/words.h"
 #include "editor/screen/message_line.h"
-#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
@@ -164,8 +163,6 @@ Status previous_paragraph(bool f, int n)
 
 Status kill_paragraph(bool, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (n <= 0)
         return status_of(n == 0);
     begin_kill();
@@ -187,8 +184,6 @@ Status kill_paragraph(bool, int n)
 
 Status fill_paragraph(bool, int)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (fill_limit == 0)
         return fail("No fill column set");
 

@@ -1,7 +1,6 @@
 #include "editor/edit/regions.h"
 
 #include "editor/screen/message_line.h"
-#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
@@ -46,8 +45,6 @@ std::optional<TEXTSPAN> find_region_bounds()
 
 Status change_region_case(char (*convert)(char))
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     const std::optional<TEXTSPAN> region = find_region_bounds();
     if (!region)
         return FALSE;
@@ -65,8 +62,6 @@ Status change_region_case(char (*convert)(char))
 
 Status kill_region(bool, int)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     const std::optional<TEXTSPAN> region = find_region_bounds();
     if (!region)
         return FALSE;

@@ -2,7 +2,6 @@
 
 #include "editor/edit/motion.h"
 #include "editor/scope.h"
-#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/position.h"
 
@@ -14,9 +13,6 @@ namespace {
 
 Status treat_lines(int n, Status (*treat_line)())
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
-
     Status status = TRUE;
     for (int lines = std::abs(n); lines > 0; --lines) {
         status = treat_line();
@@ -102,9 +98,6 @@ Status trim_line(bool, int n)
 
 Status delete_blank_lines(bool, int)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
-
     TEXTLINE* start = dot().line;
     while (start->line_used == 0 && !is_first_line(start))
         start = start->prev_line;

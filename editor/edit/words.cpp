@@ -1,7 +1,6 @@
 #include "editor/edit/words.h"
 
 #include "editor/edit/motion.h"
-#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
@@ -25,8 +24,6 @@ bool skip_word(Direction direction)
 
 Status change_word_case(int n, char (*convert_first)(char), char (*convert_rest)(char))
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (n < 0)
         return FALSE;
 
@@ -103,8 +100,6 @@ Status case_word_capitalize(bool, int n)
 // The white space after the last word goes too, except with a count of 0.
 Status delete_next_word(bool, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (n < 0)
         return FALSE;
     begin_kill();
@@ -121,8 +116,6 @@ Status delete_next_word(bool, int n)
 
 Status delete_previous_word(bool f, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (n <= 0)
         return FALSE;
     begin_kill();

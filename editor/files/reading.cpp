@@ -8,7 +8,6 @@
 #include "editor/input/nesting.h"
 #include "editor/input/prompt.h"
 #include "editor/screen/message_line.h"
-#include "editor/screen/refusals.h"
 #include "editor/text/editing.h"
 #include "editor/text/line.h"
 #include "editor/text/position.h"
@@ -240,34 +239,24 @@ Visit view_file_buffer(const std::string& name, Owner owner, Source source)
 
 Status read_file(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
     const Reply name = prompt_file_name("Read file: ");
     return name.status == TRUE ? read_file_into_buffer(*active_buffer, name.text) : name.status;
 }
 
 Status insert_file(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
-    if (in_view_mode())
-        return refuse_in_view_mode();
     const Reply name = prompt_file_name("Insert file: ");
     return name.status == TRUE ? insert_file_at_dot(name.text) : name.status;
 }
 
 Status find_file(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
     const Reply name = prompt_file_name("Find file: ");
     return name.status == TRUE ? select_file_buffer(name_meant_by(name.text)).status : name.status;
 }
 
 Status view_file(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
     const Reply name = prompt_file_name("View file: ");
     return name.status == TRUE ? view_file_buffer(name_meant_by(name.text)).status : name.status;
 }

@@ -7,7 +7,7 @@
 #include "editor/input/prompt.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
-#include "editor/screen/refusals.h"
+#include "editor/state.h"
 #include "editor/windows/buffer_commands.h"
 #include "editor/windows/window_commands.h"
 #include "platform/dos.h"
@@ -69,8 +69,6 @@ Status replace_text_by(const std::string& name)
 
 Status i_shell(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
     dos::run_interactive_shell();
     take_screen_back();
     return TRUE;
@@ -78,8 +76,6 @@ Status i_shell(bool, int)
 
 Status shell_command(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
     const Reply line = prompt_reply("!", COMMAND_LINE_SIZE);
     if (line.status != TRUE)
         return line.status;
@@ -94,8 +90,6 @@ Status shell_command(bool, int)
 
 Status pipe_command(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
     const Reply line = prompt_reply("@", COMMAND_LINE_SIZE);
     if (line.status != TRUE)
         return line.status;
@@ -115,10 +109,6 @@ Status pipe_command(bool, int)
 
 Status filter_buffer(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
-    if (in_view_mode())
-        return refuse_in_view_mode();
     const Reply line = prompt_reply("#", COMMAND_LINE_SIZE);
     if (line.status != TRUE)
         return line.status;

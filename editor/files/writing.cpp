@@ -50,6 +50,8 @@ WriteResult write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, Line
     return {status_of(opened && write_lines(writer, buffer)), opened};
 }
 
+// Auto-save and quick-exit save more than the current buffer, so these guards are its own: -r
+// keeps the editor's own files as they are, and a buffer in VIEW mode is never written back.
 Status save_buffer(EDITBUFFER& buffer)
 {
     if (restricted_mode && stands_for_editors_file(buffer))
@@ -70,16 +72,12 @@ Status save_file(bool, int)
 
 Status write_file(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
     const Reply name = prompt_file_name("Write file: ");
     return name.status == TRUE ? save_as(*active_buffer, name.text) : name.status;
 }
 
 Status change_file_name(bool, int)
 {
-    if (restricted_mode)
-        return refuse_when_restricted();
     const Reply name = prompt_file_name("Name: ");
     const bool empty_reply = name.status == FALSE && name.text.empty(); // it takes the name away
     if (name.status != TRUE && !empty_reply)

@@ -1,5 +1,6 @@
 #include "editor/language/editor_variables.h"
 
+#include "editor/command/command_names.h"
 #include "editor/edit/deletion.h"
 #include "editor/edit/insertion.h"
 #include "editor/edit/motion.h"
@@ -106,6 +107,7 @@ Status set_buffer_name(Value value)
     return show_on_mode_line();
 }
 
+// This names a file as change-file-name does, and -r refuses it as it refuses that.
 Status set_file_name(Value value)
 {
     if (restricted_mode)
@@ -165,6 +167,7 @@ std::string killed_text_value()
     return text_of(text.substr(0, text.find('\0')));
 }
 
+// Of the variables that set sets, only this and $line change the text, so set's row has no guard.
 Status replace_character_at_dot(Value value)
 {
     if (in_view_mode())
@@ -183,12 +186,13 @@ std::string current_line_text()
     return text_of(dot().line->text());
 }
 
-// The old text is killed. Dot ends on the last line of the new text.
+// The old text is killed as the command kills it, guards and all. Dot ends on the last line of the
+// new text.
 Status replace_current_line_text(Value value)
 {
     const bool was_last = is_last_line(dot().line);
     dot().offset = 0;
-    if (kill_to_end_of_line(true, 1) != TRUE || insert_text(value) != TRUE)
+    if (invoke_command(kill_to_end_of_line, true, 1) != TRUE || insert_text(value) != TRUE)
         return FALSE;
 
     // Text typed at the end of the buffer brings its own line end.

@@ -4,7 +4,6 @@
 #include "editor/input/keyboard.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
-#include "editor/screen/refusals.h"
 #include "editor/screen/screen_driver.h"
 #include "editor/search/search.h"
 #include "editor/text/editing.h"
@@ -144,8 +143,6 @@ Status replace_each(Matcher& matcher, bool asking, std::optional<int> limit)
 
 Status replace_matches(bool asking, bool f, int n)
 {
-    if (in_view_mode())
-        return refuse_in_view_mode();
     if (n < 0)
         return FALSE;
 

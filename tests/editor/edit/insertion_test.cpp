@@ -108,6 +108,7 @@ TEST(CMode, UnindentsBracesAndHashes)
               {"a single hash to the margin", "\t  |x\n", "M-3#", "#|x\n"},
               {"neither after text", "\tx |\n", "} #", "\tx } #|\n"},
               {"nor into the line above", "a\n|\n", "}^M#", "a\n}\n#|\n"},
+              {"nor in VIEW", "\t\t|\n", "^Xmview^M}", "\t\t|\n", "[Key illegal in VIEW mode]"},
           });
 }
 

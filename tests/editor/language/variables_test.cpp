@@ -186,6 +186,9 @@ TEST(Variables, ReplaceDotsLine)
         {"a\n|\n", "set $line x~n", "a\nx\n|\n"},
         {"a\n|", "set $line new", "a\n|", FALSE},
         {"|a\n", "add-mode view\nset $line new", "|a\n", FALSE},
+        {"a|b\n",
+         "kill-to-end-of-line\nadd-mode view\n!force set $line new\ndelete-mode view\nyank",
+         "b|a\n"},
     });
 }
 
