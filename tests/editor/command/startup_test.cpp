@@ -76,6 +76,27 @@ TEST(StartupOptions, ChooseTheFirstPlace)
     }
 }
 
+TEST(StartupOptions, KeepTheFirst127CharactersOfAValue)
+{
+    std::string value;
+    for (char c = 0; value.size() < 130; ++c)
+        value += static_cast<char>('a' + c % 26);
+    const std::string kept = value.substr(0, 127);
+    const auto started = [](std::map<std::string, std::string> files,
+                            std::vector<std::string> arguments, std::string_view keys = "") {
+        Editor editor;
+        editor.host.files = std::move(files);
+        editor.start(std::move(arguments), keys);
+        return std::pair(editor.text(), editor.host.files);
+    };
+
+    EXPECT_EQ(started({{"a", kept + "\r\n"}}, {"-s" + value, "a"}).first, kept + "|\n");
+
+    const auto written = started({}, {"-k" + kept, "x"}, "text^X^S").second;
+    EXPECT_EQ(started(written, {"-k" + value, "x"}).first, "|text\n");
+    EXPECT_NE(started(written, {"-k" + kept.substr(0, 126), "x"}).first, "|text\n");
+}
+
 TEST_F(Startup, TheSearchTextStaysForHunts)
 {
     editor.start({"-stwo", "a"}, "M->M-xhunt-backward^M");

@@ -35,6 +35,52 @@ TEST(Prompt, EditsAndEchoesTheReply)
     }
 }
 
+// Each prompt keeps as many characters as it allows and drops the rest: after one key too many
+// and all but one erased, a single character is left.
+TEST(Prompt, KeepsAsManyCharactersAsEachReplyAllows)
+{
+    const struct {
+        std::string_view keys;
+        std::string_view prompt;
+        std::size_t length;
+    } cases[] = {
+        {"M-x", ": ", 127},
+        {"M-xexecute-command-line^M", ": ", 127},
+        {"M-xexecute-command-line^Minsert-string @ask^M", "ask", 127},
+        {"^XA", "Variable to set: ", 9},
+        {"^XA%v^M", "Value: ", 127},
+        {"^S", "Search []<META>: ", 127},
+        {"M-xinsert-string^M", "String to insert<META>: ", 127},
+        {"M-A", "Apropos string: ", 126},
+        {"^XM", "Mode to add: ", 126},
+        {"M-xwrite-message^M", "Message to write: ", 126},
+        {"M-xexecute-file^M", "File to execute: ", 126},
+        {"^X^F", "Find file: ", 79},
+        {"^X^W", "Write file: ", 79},
+        {"^X^Fmain^M", "Buffer name: ", 15},
+        {"^XB", "Use buffer: ", 15},
+        {"^XK", "Kill buffer: ", 15},
+        {"M-^N", "Change buffer name to: ", 15},
+        {"M-^E", "Execute procedure: ", 15},
+        {"M-xexecute-buffer^M", "Execute buffer: ", 15},
+        {"M-xstore-procedure^M", "Procedure name: ", 13},
+        {"M-G", "Line to GOTO: ", 16},
+        {"^X!", "!", 255},
+        {"^X@", "@", 255},
+        {"^X#", "#", 255},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.keys);
+        Editor editor("");
+        std::string keys(example.keys);
+        keys += std::string(example.length + 1, 'x');
+        for (std::size_t erased = 1; erased < example.length; ++erased)
+            keys += "^H";
+        editor.press(keys);
+        EXPECT_EQ(editor.message(), std::string(example.prompt) + 'x');
+    }
+}
+
 TEST(Prompt, EndsAtItsTerminatorOrAnAbort)
 {
     check({
