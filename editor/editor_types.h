@@ -32,10 +32,10 @@ constexpr Int16 wrap16(std::integral auto value)
     return static_cast<Int16>(value);
 }
 
-// A field of one of these sizes holds one character fewer.
-constexpr std::size_t BUFFER_NAME_SIZE = 16;
-constexpr std::size_t FILE_NAME_SIZE = 80;
-constexpr std::size_t STRING_SIZE = 128;
+// The most characters that a value (a token, a variable's contents, most replies) and a buffer's
+// name hold. A longer one is cut there.
+constexpr std::size_t MAX_VALUE_LENGTH = 127;
+constexpr std::size_t MAX_BUFFER_NAME_LENGTH = 15;
 
 // The low byte is a character or a scan code. A control character c is KEY_CTRL | (c + 0x40).
 using KeyCode = int;

@@ -95,7 +95,7 @@ Status describe_bindings(bool, int)
 
 Status apropos(bool, int)
 {
-    const Reply match = prompt_reply("Apropos string: ", STRING_SIZE - 1);
+    const Reply match = prompt_reply("Apropos string: ", MAX_REPLY_LENGTH);
     return match.status == TRUE ? fill_binding_list(match.text) : match.status;
 }
 

@@ -99,7 +99,7 @@ void apply_option(std::string_view option, Startup& startup)
 {
     if (option.empty())
         return;
-    const std::string_view value = option.substr(1, STRING_SIZE - 1);
+    const std::string_view value = option.substr(1, MAX_VALUE_LENGTH);
     switch (to_lower(option.front())) {
     case 'e':
         startup.view = false;

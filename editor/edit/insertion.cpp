@@ -25,6 +25,8 @@ Int16 asave_countdown = 256;
 
 namespace {
 
+constexpr std::size_t MAX_INDENTATION_LENGTH = 127; // carried over to a new line in CMODE
+
 int soft_tab_width = 0; // 0 for real tabs
 
 const OnReset reset{restore(asave_interval, asave_countdown, soft_tab_width)};
@@ -75,7 +77,7 @@ Status newline_keep_indent_c()
     std::string_view before = text_before(dot());
     const bool opens_block = before.ends_with('{');
     before.remove_suffix(before.empty() ? 0 : 1);
-    const std::string indentation(leading_blanks(before).substr(0, STRING_SIZE - 1));
+    const std::string indentation(leading_blanks(before).substr(0, MAX_INDENTATION_LENGTH));
 
     if (insert_line_break() != TRUE)
         return FALSE;
@@ -144,7 +146,7 @@ Status quote_character(bool, int n)
 Status insert_string(bool, int n)
 {
     const Reply string =
-        prompt_reply_until("String to insert<META>: ", STRING_SIZE, meta_prefix_key);
+        prompt_reply_until("String to insert<META>: ", MAX_VALUE_LENGTH, meta_prefix_key);
     if (string.status != TRUE)
         return string.status;
     for (int copies = std::abs(n); copies > 0; --copies) {

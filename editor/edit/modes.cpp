@@ -39,7 +39,7 @@ Status change_mode_or_colour(Change change, Reach reach)
     const Reply reply =
         prompt_reply(format_message("%s to %s: ", reach == Reach::global ? "Global mode" : "Mode",
                                     change == Change::add ? "add" : "delete"),
-                     STRING_SIZE - 1);
+                     MAX_REPLY_LENGTH);
     if (reply.status != TRUE)
         return reply.status;
 
@@ -80,7 +80,7 @@ Status delete_global_mode(bool, int)
 
 Status write_message(bool, int)
 {
-    const Reply message = prompt_reply("Message to write: ", STRING_SIZE - 1);
+    const Reply message = prompt_reply("Message to write: ", MAX_REPLY_LENGTH);
     if (message.status == TRUE)
         message_always(message.text);
     return message.status;

@@ -14,6 +14,8 @@ int target_column = 0;
 
 namespace {
 
+constexpr std::size_t MAX_LINE_NUMBER_LENGTH = 16;
+
 const OnReset reset{restore(target_column)};
 
 int offset_for_target_column(const TEXTLINE* line)
@@ -108,7 +110,7 @@ Status end_of_file(bool, int)
 Status goto_line(bool f, int n)
 {
     if (!f) {
-        const Reply number = prompt_reply("Line to GOTO: ", 17);
+        const Reply number = prompt_reply("Line to GOTO: ", MAX_LINE_NUMBER_LENGTH);
         if (number.status != TRUE) {
             message_printf("[Aborted]");
             return number.status;

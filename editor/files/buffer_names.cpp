@@ -9,13 +9,13 @@ namespace vexel {
 std::string buffer_name_from_file(std::string_view file_name)
 {
     const std::string_view last = file_name.substr(file_name.find_last_of(":\\/") + 1);
-    return std::string(last.substr(0, std::min(last.find(';'), BUFFER_NAME_SIZE - 1)));
+    return std::string(last.substr(0, std::min(last.find(';'), MAX_BUFFER_NAME_LENGTH)));
 }
 
 std::string next_buffer_name(std::string name)
 {
     const bool can_count_up = !name.empty() && is_digit(name.back()) && name.back() != '9';
-    if (!can_count_up && name.size() < BUFFER_NAME_SIZE - 1)
+    if (!can_count_up && name.size() < MAX_BUFFER_NAME_LENGTH)
         return name + '0';
 
     // A name that cannot grow counts on like an odometer, into its letters.

@@ -26,7 +26,7 @@ int reduce_mod_printable(int value)
 Status ask_for_key(EDITBUFFER& buffer)
 {
     const ScopedValue unseen(echo_input, false);
-    const Reply key = prompt_reply("Encryption String: ", STRING_SIZE - 1);
+    const Reply key = prompt_reply("Encryption String: ", MAX_REPLY_LENGTH);
     if (key.status == TRUE) {
         buffer.cipher_key = stored_key_for(key.text);
         message_printf(" ");

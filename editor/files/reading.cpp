@@ -148,7 +148,7 @@ std::optional<std::string> choose_buffer_name(std::string_view file_name)
 {
     std::string name = buffer_name_from_file(file_name);
     while (lookup_buffer(name)) {
-        const Reply reply = prompt_reply("Buffer name: ", BUFFER_NAME_SIZE);
+        const Reply reply = prompt_reply("Buffer name: ", MAX_BUFFER_NAME_LENGTH);
         if (reply.status == ABORTED)
             return std::nullopt;
         if (reply.text.empty())

@@ -17,7 +17,7 @@ namespace {
 
 namespace dos = platform::dos;
 
-constexpr std::size_t COMMAND_LINE_SIZE = 256;
+constexpr std::size_t MAX_COMMAND_LENGTH = 255;
 constexpr std::string_view PIPE_BUFFER = "command";
 
 void take_screen_back()
@@ -76,7 +76,7 @@ Status i_shell(bool, int)
 
 Status shell_command(bool, int)
 {
-    const Reply line = prompt_reply("!", COMMAND_LINE_SIZE);
+    const Reply line = prompt_reply("!", MAX_COMMAND_LENGTH);
     if (line.status != TRUE)
         return line.status;
 
@@ -90,7 +90,7 @@ Status shell_command(bool, int)
 
 Status pipe_command(bool, int)
 {
-    const Reply line = prompt_reply("@", COMMAND_LINE_SIZE);
+    const Reply line = prompt_reply("@", MAX_COMMAND_LENGTH);
     if (line.status != TRUE)
         return line.status;
     if (!drop_old_pipe_buffer())
@@ -109,7 +109,7 @@ Status pipe_command(bool, int)
 
 Status filter_buffer(bool, int)
 {
-    const Reply line = prompt_reply("#", COMMAND_LINE_SIZE);
+    const Reply line = prompt_reply("#", MAX_COMMAND_LENGTH);
     if (line.status != TRUE)
         return line.status;
 

@@ -38,7 +38,7 @@ char character_of(KeyCode key)
 // What has been typed after a prompt, kept in step with its echo.
 class TypedText {
 public:
-    TypedText(std::size_t size, bool echoed) : limit_(size - 1), echoed_(echoed) {}
+    TypedText(std::size_t length, bool echoed) : limit_(length), echoed_(echoed) {}
 
     const std::string& text() const { return text_; }
 
@@ -108,20 +108,20 @@ Command complete(TypedText& name)
 
 } // namespace
 
-Reply prompt_reply(std::string_view prompt, std::size_t size)
+Reply prompt_reply(std::string_view prompt, std::size_t length)
 {
-    return read_argument(prompt, size, NEWLINE_KEY);
+    return read_argument(prompt, length, NEWLINE_KEY);
 }
 
-Reply prompt_reply_until(std::string_view prompt, std::size_t size, KeyCode terminator)
+Reply prompt_reply_until(std::string_view prompt, std::size_t length, KeyCode terminator)
 {
-    return read_argument(prompt, size, terminator);
+    return read_argument(prompt, length, terminator);
 }
 
-Reply read_reply_line(std::string_view prompt, std::size_t size, KeyCode terminator)
+Reply read_reply_line(std::string_view prompt, std::size_t length, KeyCode terminator)
 {
     show_message(prompt);
-    TypedText reply(size, echo_input);
+    TypedText reply(length, echo_input);
     for (;;) {
         const KeyCode key = with_return_as_newline(read_answer_key(terminator));
         if (key == terminator)
@@ -158,7 +158,7 @@ Command read_command_name()
         return name_to_handler(fetch_argument_value());
     }
 
-    TypedText name(STRING_SIZE, true);
+    TypedText name(MAX_VALUE_LENGTH, true);
     for (KeyCode key = read_answer_key(); key != RETURN_KEY; key = read_answer_key()) {
         if (key == abort_key) {
             abort_command(false, 0);

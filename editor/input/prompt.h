@@ -14,15 +14,18 @@ struct Reply {
     std::string text;
 };
 
-// A reply of at most size - 1 characters: the next value of the command text that is executing,
+// A text that is not a value (a message, a mode, a key, an apropos text) holds one character fewer.
+constexpr std::size_t MAX_REPLY_LENGTH = 126;
+
+// A reply of at most `length` characters: the next value of the command text that is executing,
 // or else a typed line.
-Reply prompt_reply(std::string_view prompt, std::size_t size);
+Reply prompt_reply(std::string_view prompt, std::size_t length);
 
 // The same, but typed up to `terminator`, so that Return puts a newline in the reply.
-Reply prompt_reply_until(std::string_view prompt, std::size_t size, KeyCode terminator);
+Reply prompt_reply_until(std::string_view prompt, std::size_t length, KeyCode terminator);
 
 // These two always read keys.
-Reply read_reply_line(std::string_view prompt, std::size_t size,
+Reply read_reply_line(std::string_view prompt, std::size_t length,
                       KeyCode terminator = KEY_CTRL | 'J');
 Status confirm_yes_no(std::string_view prompt);
 

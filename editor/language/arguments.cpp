@@ -5,16 +5,16 @@
 
 namespace vexel {
 
-std::string fetch_argument_value(std::size_t size)
+std::string fetch_argument_value(std::size_t length)
 {
-    return evaluate_token(split_token()).substr(0, size - 1);
+    return evaluate_token(split_token()).substr(0, length);
 }
 
-Reply read_argument(std::string_view prompt, std::size_t size, KeyCode terminator)
+Reply read_argument(std::string_view prompt, std::size_t length, KeyCode terminator)
 {
     if (executing_command_line)
-        return {TRUE, fetch_argument_value(size)};
-    return read_reply_line(prompt, size, terminator);
+        return {TRUE, fetch_argument_value(length)};
+    return read_reply_line(prompt, length, terminator);
 }
 
 } // namespace vexel

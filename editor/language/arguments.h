@@ -6,10 +6,10 @@
 
 namespace vexel {
 
-// The value of the next token, cut to size - 1 characters.
-std::string fetch_argument_value(std::size_t size = STRING_SIZE);
+// The value of the next token, cut to `length` characters.
+std::string fetch_argument_value(std::size_t length = MAX_VALUE_LENGTH);
 
 // That value while command text executes, and else a line typed at the prompt.
-Reply read_argument(std::string_view prompt, std::size_t size, KeyCode terminator);
+Reply read_argument(std::string_view prompt, std::size_t length, KeyCode terminator);
 
 } // namespace vexel

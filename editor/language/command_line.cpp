@@ -57,7 +57,8 @@ Status execute_named_command(bool f, int n)
 Status execute_command_line(bool, int)
 {
     // Cut short, a line could name another file. Only a typist would see that.
-    const Reply line = prompt_reply(": ", executing_command_line ? std::string::npos : STRING_SIZE);
+    const Reply line =
+        prompt_reply(": ", executing_command_line ? std::string::npos : MAX_VALUE_LENGTH);
     return line.status == TRUE ? run_command_line(line.text) : line.status;
 }
 

@@ -103,7 +103,7 @@ Status show_on_mode_line()
 
 Status set_buffer_name(Value value)
 {
-    active_buffer->buffer_name = value.substr(0, BUFFER_NAME_SIZE - 1);
+    active_buffer->buffer_name = value.substr(0, MAX_BUFFER_NAME_LENGTH);
     return show_on_mode_line();
 }
 
@@ -241,7 +241,7 @@ constexpr EditorVariable EDITOR_VARIABLES[] = {
     {"target",   get_target, set_target},
 
     {"lwidth",   [] { return text_of(dot().line->line_used); }, read_only},
-    {"match",    [] { return text_of(found_text().value_or("").substr(0, STRING_SIZE)); }, read_only},
+    {"match",    [] { return text_of(found_text().value_or("").substr(0, MAX_VALUE_LENGTH)); }, read_only},
     {"kill",     killed_text_value, read_only},
     {"pending",  [] { return text_of(os_key_waiting()); }, read_only},
     {"ram",      [] { return text_of(platform::heap::memory_in_use() / 1024); }, read_only},

@@ -99,7 +99,7 @@ constexpr Function FUNCTIONS[] = {
     {"neg", 1, [](A a) { return number(-a.number(0)); }},
     {"cat", 2, [](A a) { return a.text[0] + a.text[1]; }},
     {"lef", 2, [](A a) { return part_of(a.text[0], 1, a.number(1)); }},
-    {"rig", 2, [](A a) { return part_of(a.text[0], a.number(1), STRING_SIZE); }},
+    {"rig", 2, [](A a) { return part_of(a.text[0], a.number(1), MAX_VALUE_LENGTH); }},
     {"mid", 3, [](A a) { return part_of(a.text[0], a.number(1), a.number(2)); }},
     {"not", 1, [](A a) { return bool_to_text(!a.truth(0)); }},
     {"equ", 2, [](A a) { return bool_to_text(a.number(0) == a.number(1)); }},

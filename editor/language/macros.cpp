@@ -15,6 +15,7 @@ namespace vexel {
 namespace {
 
 constexpr int MACRO_COUNT = 40;
+constexpr std::size_t MAX_PROCEDURE_NAME_LENGTH = MAX_BUFFER_NAME_LENGTH - 2; // in its brackets
 
 std::string macro_buffer_name(int number)
 {
@@ -93,13 +94,13 @@ Status store_procedure(bool f, int n)
 {
     if (f)
         return store_macro(f, n);
-    const Reply name = prompt_reply("Procedure name: ", BUFFER_NAME_SIZE - 2);
+    const Reply name = prompt_reply("Procedure name: ", MAX_PROCEDURE_NAME_LENGTH);
     return name.status == TRUE ? store_into(procedure_buffer_name(name.text)) : name.status;
 }
 
 Status execute_procedure(bool, int n)
 {
-    const Reply name = prompt_reply("Execute procedure: ", BUFFER_NAME_SIZE);
+    const Reply name = prompt_reply("Execute procedure: ", MAX_BUFFER_NAME_LENGTH);
     if (name.status != TRUE)
         return name.status;
     return run_named_buffer(procedure_buffer_name(name.text), n, "No such procedure");
@@ -107,7 +108,7 @@ Status execute_procedure(bool, int n)
 
 Status execute_buffer(bool, int n)
 {
-    const Reply name = prompt_reply("Execute buffer: ", BUFFER_NAME_SIZE);
+    const Reply name = prompt_reply("Execute buffer: ", MAX_BUFFER_NAME_LENGTH);
     return name.status == TRUE ? run_named_buffer(name.text, n, "No such buffer") : name.status;
 }
 
@@ -116,7 +117,7 @@ Status execute_file(bool, int n)
 {
     if (restricted_mode && !running_startup_file)
         return refuse_when_restricted();
-    const Reply name = prompt_file_name("File to execute: ", STRING_SIZE - 1);
+    const Reply name = prompt_file_name("File to execute: ", MAX_FILE_NAME_LENGTH);
     if (name.status != TRUE)
         return name.status;
     const std::optional<std::string> path = search_file_paths(name.text, Home::searched);

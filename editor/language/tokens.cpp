@@ -37,7 +37,7 @@ std::string ask_user(std::string prompt)
          at = prompt.find("%%", at + 1))
         prompt.erase(at, 1);
     const ScopedValue visible(show_messages, true);
-    const Reply reply = read_reply_line(prompt, STRING_SIZE);
+    const Reply reply = read_reply_line(prompt, MAX_VALUE_LENGTH);
     return reply.status == ABORTED ? ERROR_VALUE : reply.text;
 }
 
@@ -52,7 +52,7 @@ std::string take_line_from(std::string_view buffer_name)
     if (at_buffer_end(at))
         return ERROR_VALUE;
 
-    const std::string_view text = text_after(at).substr(0, STRING_SIZE - 1);
+    const std::string_view text = text_after(at).substr(0, MAX_VALUE_LENGTH);
     at = {at.line->next_line, 0};
     if (window)
         window->update_flags |= UPD_DOT_MOVED;
@@ -70,7 +70,7 @@ std::string value_of(std::string_view token)
     case TOK_USER_VAR:
         return get_user_variable(rest);
     case TOK_EDITOR_VAR:
-        return get_editor_variable(rest).substr(0, STRING_SIZE - 1);
+        return get_editor_variable(rest).substr(0, MAX_VALUE_LENGTH);
     case TOK_FUNCTION:
         return evaluate_function_call(rest);
     case TOK_DIRECTIVE:

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::size_t MAX_USER_VARIABLES = 255;
 constexpr std::size_t MAX_NAME_LENGTH = 10;
+constexpr std::size_t MAX_TYPED_REFERENCE_LENGTH = 9; // '%' and a name: one fewer than from text
 
 struct USERVARIABLE {
     std::string name;
@@ -103,15 +104,16 @@ std::string get_editor_variable(std::string_view name)
 Status set_variable(bool f, int n)
 {
     // From command text the name is the token itself, not its value.
-    Reply reference = executing_command_line ? Reply{TRUE, split_token().substr(0, MAX_NAME_LENGTH)}
-                                             : prompt_reply("Variable to set: ", MAX_NAME_LENGTH);
+    Reply reference = executing_command_line
+                          ? Reply{TRUE, split_token().substr(0, MAX_NAME_LENGTH)}
+                          : prompt_reply("Variable to set: ", MAX_TYPED_REFERENCE_LENGTH);
     if (reference.status != TRUE)
         return reference.status;
     const VARIABLEREF variable = resolve_variable_reference(reference.text);
     if (!variable.user && !variable.editor)
         return fail("%%No such variable as '%s'", reference.text);
 
-    const Reply value = f ? Reply{TRUE, int_to_text(n)} : prompt_reply("Value: ", STRING_SIZE);
+    const Reply value = f ? Reply{TRUE, int_to_text(n)} : prompt_reply("Value: ", MAX_VALUE_LENGTH);
     if (value.status != TRUE)
         return value.status;
 

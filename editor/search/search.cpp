@@ -60,7 +60,7 @@ Status prompt_for_pattern(std::string_view prompt_word, std::string& pattern)
 {
     const Reply reply = prompt_reply_until(
         format_message("%s [%s]<META>: ", prompt_word, expand_for_display(pattern, 64)),
-        STRING_SIZE, meta_prefix_key);
+        MAX_VALUE_LENGTH, meta_prefix_key);
     if (reply.status == TRUE)
         pattern = reply.text;
     return reply.status == FALSE && !pattern.empty() ? TRUE : reply.status;

@@ -69,7 +69,7 @@ EDITBUFFER* lookup_or_make_buffer(std::string_view name, Flags flags)
     buffer->saved_dot = {buffer->header_line, 0};
     buffer->buffer_flags = flags;
     buffer->buffer_modes = global_modes;
-    buffer->buffer_name = name.substr(0, BUFFER_NAME_SIZE - 1);
+    buffer->buffer_name = name.substr(0, MAX_BUFFER_NAME_LENGTH);
     buffer->serial = ++last_serial;
 
     EDITBUFFER** link = &buffer_list_head;

@@ -11,7 +11,7 @@ namespace vexel {
 namespace {
 
 constexpr std::size_t KILL_CHUNK_SIZE = 250;
-static_assert(KILL_CHUNK_SIZE >= STRING_SIZE);
+static_assert(KILL_CHUNK_SIZE >= MAX_VALUE_LENGTH); // $kill comes from the first chunk alone
 
 // Every chunk but the last is full.
 struct KILLCHUNK {

@@ -60,7 +60,7 @@ void show_buffer_in_window(EDITBUFFER& buffer)
 
 Status select_buffer(bool, int)
 {
-    const Reply name = prompt_reply("Use buffer: ", BUFFER_NAME_SIZE);
+    const Reply name = prompt_reply("Use buffer: ", MAX_BUFFER_NAME_LENGTH);
     if (name.status != TRUE)
         return name.status;
     EDITBUFFER* buffer = lookup_or_make_buffer(name.text);
@@ -85,7 +85,7 @@ Status next_buffer(bool, int n)
 
 Status delete_buffer(bool, int)
 {
-    const Reply name = prompt_reply("Kill buffer: ", BUFFER_NAME_SIZE);
+    const Reply name = prompt_reply("Kill buffer: ", MAX_BUFFER_NAME_LENGTH);
     if (name.status != TRUE)
         return name.status;
     EDITBUFFER* buffer = lookup_buffer(name.text);
@@ -97,7 +97,7 @@ Status delete_buffer(bool, int)
 Status name_buffer(bool, int)
 {
     for (;;) {
-        const Reply name = prompt_reply("Change buffer name to: ", BUFFER_NAME_SIZE);
+        const Reply name = prompt_reply("Change buffer name to: ", MAX_BUFFER_NAME_LENGTH);
         if (name.status != TRUE)
             return FALSE;
         if (!another_buffer_is_named(name.text)) {

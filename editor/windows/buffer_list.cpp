@@ -15,6 +15,7 @@ constexpr std::string_view HEADING = "AC MODES        Size Buffer        File";
 constexpr std::string_view UNDERLINE = "-- -----        ---- ------        ----";
 constexpr std::size_t SIZE_COLUMNS = 7;
 constexpr std::size_t FILE_COLUMN = HEADING.find("File");
+constexpr std::size_t MAX_ROW_LENGTH = 127; // a long file name is cut there
 
 // Not found by its name, which the user may give to another buffer.
 BufferHandle listing;
@@ -43,7 +44,7 @@ std::string row_for(const EDITBUFFER& buffer)
         row.resize(std::max(row.size() + 1, FILE_COLUMN), ' ');
         row += buffer.file_name;
     }
-    return row.substr(0, STRING_SIZE - 1);
+    return row.substr(0, MAX_ROW_LENGTH);
 }
 
 bool build_buffer_list(EDITBUFFER& list, bool include_invisible)
