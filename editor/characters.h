@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -75,7 +76,6 @@ constexpr std::string_view after_blanks(std::string_view text)
     return text.substr(leading_blanks(text).size());
 }
 
-// A control character is shown as '^' and its control_letter().
 constexpr bool is_control(char c)
 {
     return code_of(c) < 0x20 || c == 0x7F;
@@ -86,12 +86,36 @@ constexpr char control_letter(char c)
     return static_cast<char>(c ^ 0x40);
 }
 
+// The cells of every byte: a control character as '^' and its control_letter(), any other byte
+// as itself.
+inline constexpr auto SHOWN_CHARACTERS = [] {
+    std::array<std::array<char, 2>, 256> cells{};
+    for (int code = 0; code < 256; ++code) {
+        const char c = static_cast<char>(code);
+        cells[code] = is_control(c) ? std::array{'^', control_letter(c)} : std::array{c, '\0'};
+    }
+    return cells;
+}();
+
+// How a character is shown: on the screen, at a reply and in a prompt. The display spreads a TAB
+// over blanks instead.
+constexpr std::string_view shown_character(char c)
+{
+    return {SHOWN_CHARACTERS[code_of(c)].data(), is_control(c) ? 2U : 1U};
+}
+
+// In a reply or a pattern '\n' stands for a line end; in a line it is a control character.
+constexpr std::string_view shown_reply_character(char c)
+{
+    return c == '\n' ? "<NL>" : shown_character(c);
+}
+
 // The display-width rule: the column that follows `c` when it is shown at `column`.
 constexpr int column_after(int column, char c)
 {
     if (c == '\t')
         return column - column % TAB_WIDTH + TAB_WIDTH;
-    return column + (is_control(c) ? 2 : 1);
+    return column + static_cast<int>(shown_character(c).size());
 }
 
 constexpr int display_width(std::string_view text)

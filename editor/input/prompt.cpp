@@ -48,7 +48,7 @@ public:
             return;
         text_ += c;
         if (echoed_)
-            message_put_string(echo_of(c));
+            message_put_string(shown_reply_character(c));
     }
 
     // False when the character is not one that erases.
@@ -64,17 +64,11 @@ public:
     }
 
 private:
-    static std::string echo_of(char c)
-    {
-        if (c == '\n')
-            return "<NL>";
-        return code_of(c) < ' ' ? std::string{'^', control_letter(c)} : std::string{c};
-    }
-
     void erase(std::size_t count)
     {
         for (; count > 0; --count) {
-            for (std::size_t width = echoed_ ? echo_of(text_.back()).size() : 0; width > 0; --width)
+            const std::size_t shown = echoed_ ? shown_reply_character(text_.back()).size() : 0;
+            for (std::size_t width = shown; width > 0; --width)
                 message_put_string("\b \b");
             text_.pop_back();
         }

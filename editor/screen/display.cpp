@@ -59,11 +59,9 @@ void draw_row(int row_number, std::string_view text, Colour foreground, Colour b
     };
     int column = 0;
     for (const char c : text) {
-        if (!is_control(c)) {
-            put(column, c);
-        } else if (c != '\t') {
-            put(column, '^');
-            put(column + 1, control_letter(c));
+        if (c != '\t') {
+            for (int cell = column; const char shown : shown_character(c))
+                put(cell++, shown);
         }
         column = column_after(column, c);
         if (column > shift + width) {

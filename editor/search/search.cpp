@@ -70,12 +70,7 @@ std::string expand_for_display(std::string_view text, int budget)
 {
     std::string shown;
     for (const char c : text) {
-        if (c == '\n')
-            shown += "<NL>";
-        else if (is_control(c))
-            shown += {'^', control_letter(c)};
-        else
-            shown += c;
+        shown += shown_reply_character(c);
         budget -= c == '%';
         if (budget - std::ssize(shown) < 4)
             return shown + '$';

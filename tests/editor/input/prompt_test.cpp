@@ -15,6 +15,8 @@ TEST(Prompt, EditsAndEchoesTheReply)
         {"^H^Ha", "a", "a"},
         {"a^Q^Mb", "a<NL>b", "a\nb"},
         {"a^Q^M^Hb", "ab", "ab"},
+        {"a^Q^?b", "a^?b", "a\177b"},
+        {"a^Q^?^Hb", "ab", "ab"},
         {"a^Q^J^B^Uc", "c", "c"},
         {"^Q^G^Q^H^Q^U^Q^Q", "^G^H^U^Q", "\x07\x08\x15\x11"},
         {"a<Left><Up>^Q<Up>", "aH", "aH"},
