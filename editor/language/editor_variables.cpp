@@ -14,7 +14,7 @@
 #include "editor/language/values.h"
 #include "editor/numbers.h"
 #include "editor/scope.h"
-#include "editor/screen/console.h"
+#include "editor/screen/key_lookahead.h"
 #include "editor/screen/message_line.h"
 #include "editor/screen/refusals.h"
 #include "editor/screen/screen_driver.h"

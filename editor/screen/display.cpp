@@ -2,7 +2,7 @@
 
 #include "editor/input/keyboard.h"
 #include "editor/scope.h"
-#include "editor/screen/console.h"
+#include "editor/screen/key_lookahead.h"
 #include "editor/screen/message_line.h"
 #include "editor/screen/mode_line.h"
 #include "editor/screen/screen_driver.h"

@@ -1,8 +1,8 @@
 #include "editor/screen/screen_driver.h"
 
 #include "editor/scope.h"
-#include "editor/screen/console.h"
 #include "editor/screen/display.h"
+#include "editor/screen/key_lookahead.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"
 #include "editor/windows/screen_size.h"
@@ -65,7 +65,7 @@ void screen_select_adapter(const Adapter& adapter)
 void screen_open()
 {
     screen_select_adapter(detect_display_adapter());
-    os_term_open();
+    forget_cursor_position();
 }
 
 void screen_close()
@@ -130,7 +130,7 @@ constinit TERMINALOPS terminal_ops{
     .close_terminal = screen_close,
     .read_terminal_key = os_fetch_key,
     .write_terminal_char = screen_put_char,
-    .flush_output = os_term_flush,
+    .flush_output = video::present,
     .set_cursor_position = video::set_cursor,
     .erase_to_line_end = screen_erase_to_end_of_line,
     .erase_page = screen_erase_page,

@@ -5,9 +5,6 @@
 
 namespace vexel {
 
-void os_term_open();
-void os_term_flush();
-
 // A byte; an extended key is 0 and then its scan code. When input has ended, so does the editor.
 int os_fetch_key();
 bool os_key_waiting();

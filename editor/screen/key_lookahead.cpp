@@ -1,7 +1,6 @@
-#include "editor/screen/console.h"
+#include "editor/screen/key_lookahead.h"
 
 #include "editor/scope.h"
-#include "editor/screen/message_line.h"
 #include "editor/screen/screen_driver.h"
 #include "platform/dos.h"
 #include "platform/video.h"
@@ -26,16 +25,6 @@ const OnReset reset{restore(pending_key, end_of_input_cause)};
 
 } // namespace
 
-void os_term_open()
-{
-    forget_cursor_position();
-}
-
-void os_term_flush()
-{
-    platform::video::present();
-}
-
 void blame_end_of_input_on(std::string_view cause)
 {
     if (end_of_input_cause.empty())
@@ -46,7 +35,7 @@ int os_fetch_key()
 {
     if (const std::optional<std::uint8_t> key = std::exchange(pending_key, std::nullopt))
         return *key;
-    os_term_flush(); // the user must see what they are answering
+    platform::video::present(); // the user must see what they are answering
     const std::optional<std::uint8_t> key = platform::dos::read_console();
     if (!key)
         end_for_lack_of_input();
