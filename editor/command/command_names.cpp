@@ -6,6 +6,7 @@
 #include "editor/edit/deletion.h"
 #include "editor/edit/fences.h"
 #include "editor/edit/insertion.h"
+#include "editor/edit/message_commands.h"
 #include "editor/edit/modes.h"
 #include "editor/edit/motion.h"
 #include "editor/edit/paragraphs.h"

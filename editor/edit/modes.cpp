@@ -78,18 +78,4 @@ Status delete_global_mode(bool, int)
     return change_mode_or_colour(Change::remove, Reach::global);
 }
 
-Status write_message(bool, int)
-{
-    const Reply message = prompt_reply("Message to write: ", MAX_REPLY_LENGTH);
-    if (message.status == TRUE)
-        message_always(message.text);
-    return message.status;
-}
-
-Status clear_message_line(bool, int)
-{
-    message_always("");
-    return TRUE;
-}
-
 } // namespace vexel

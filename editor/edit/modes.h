@@ -1,4 +1,4 @@
-// Modes and colours, and the two commands that set the message line.
+// Modes and colours.
 #pragma once
 
 #include "editor/editor_types.h"
@@ -9,8 +9,5 @@ Status add_mode(bool f, int n);
 Status delete_mode(bool f, int n);
 Status add_global_mode(bool f, int n);
 Status delete_global_mode(bool f, int n);
-
-Status write_message(bool f, int n);
-Status clear_message_line(bool f, int n);
 
 } // namespace vexel
