@@ -234,6 +234,35 @@ TEST_F(Reading, AHookThatReadsWithoutEndLeavesJustTheFileThatWasAskedFor)
     EXPECT_EQ(state(), "() notes notes");
 }
 
+// A hook that reads into the buffer itself leaves no trace of that read.
+TEST_F(Reading, AHookThatReadsOnceIsUndoneBeforeTheFileIsRead)
+{
+    hook("!if &seq $cfname notes\nread-file dir/notes\nadd-mode wrap\n!endif");
+    editor.press("^X^Fnotes^M");
+    EXPECT_EQ(editor.text(), "|one\ntwo\n");
+    EXPECT_EQ(editor.message(), "[Read 2 lines]");
+    EXPECT_EQ(state(), "(WRAP) notes notes") << "what the hook set stays";
+}
+
+TEST_F(Reading, AHookThatAsksForAKeyNobodyGivesLeavesTheFileUnread)
+{
+    hook("add-mode crypt");
+    editor.press("^X^Fnotes^M^M");
+    EXPECT_EQ(editor.text(), "|");
+    EXPECT_EQ(state(), "(VIEW CRYPT) notes notes");
+    editor.press("^X^Fnew^M^M");
+    EXPECT_EQ(state(), "(CRYPT) new new");
+}
+
+TEST_F(Reading, AHookThatCallsItselfWithoutEndIsReportedAfterItsEdits)
+{
+    hook("insert-string x\nexecute-macro-1");
+    editor.press("^X^Rnotes^M");
+    EXPECT_EQ(editor.message(), "%Nested too deeply");
+    EXPECT_THAT(editor.text(), testing::MatchesRegex("\\|x+\none\ntwo\n"));
+    EXPECT_EQ(state(), "* () main notes");
+}
+
 TEST(ReadingAtStart, TheHookEditsTheBufferBeingRead)
 {
     Editor editor;
