@@ -75,7 +75,7 @@ Status help(bool, int)
 
     Visit visit{TRUE, {}};
     if (path) {
-        visit = view_file_buffer(*path, Owner::help);
+        visit = view_file_buffer(*path, {.owner = Owner::help});
     } else {
         visit.buffer = BufferHandle(*buffer);
         buffer->buffer_modes |= VIEW;

@@ -57,13 +57,12 @@ bool read_lines(TextReader& reader, TEXTLINE* successor, std::string_view verb)
 }
 
 // Commands work on the active window's buffer, so the hook needs the buffer being read shown
-// there. If it is not, the window is lent to it and then put back as it was.
-void run_read_hook(EDITBUFFER& buffer)
+// there. If it is not, the window is lent to it and then put back as it was. False when the hook
+// ran without end.
+bool run_read_hook(EDITBUFFER& buffer)
 {
-    if (&buffer == active_buffer || key_to_handler(READ_HOOK_KEY) == nop) {
-        run_hook(READ_HOOK_KEY);
-        return;
-    }
+    if (&buffer == active_buffer || key_to_handler(READ_HOOK_KEY) == nop)
+        return run_hook(READ_HOOK_KEY);
     const BufferHandle owner(*active_buffer);
     const PinnedPosition top({active_window->top_line, 0});
     const PinnedPosition owners_dot(dot());
@@ -71,7 +70,7 @@ void run_read_hook(EDITBUFFER& buffer)
 
     const BufferHandle borrower(buffer);
     switch_window_to(*active_window, buffer);
-    run_hook(READ_HOOK_KEY);
+    const bool ended = run_hook(READ_HOOK_KEY);
 
     if (EDITBUFFER* returning = owner.get(); returning && active_buffer == borrower.get()) {
         switch_window_to(*active_window, *returning);
@@ -79,20 +78,20 @@ void run_read_hook(EDITBUFFER& buffer)
         dot() = owners_dot.position;
         active_window->mark = mark.position;
     }
+    return ended;
 }
 
-void protect_unless_new(EDITBUFFER& buffer, std::string_view name)
-{
-    if (file_may_exist(name))
-        buffer.buffer_modes |= VIEW;
-    flag_windows_on(buffer, UPD_MODE_LINE);
-}
+// What a read left in the buffer: whether it holds less than the file, if it is meant to hold it.
+struct Filled {
+    Status status;
+    bool short_of_file;
+};
 
 // The part of a read that comes after the hook, which may have changed the modes or the key.
-Status fill_buffer(EDITBUFFER& buffer, std::string_view name, Source source)
+Filled fill_buffer(EDITBUFFER& buffer, std::string_view name, Source source)
 {
     if (const Status key = require_key(buffer); key != TRUE)
-        return key;
+        return {key, true};
 
     TextReader reader(source);
     const FileStatus opened = reader.open_file_for_read(name);
@@ -104,10 +103,48 @@ Status fill_buffer(EDITBUFFER& buffer, std::string_view name, Source source)
         reader.decipher_with(prepare_file_cipher(buffer));
         complete = read_lines(reader, buffer.header_line, "Read");
     }
-    if (reader.has_text_after_end_mark())
-        buffer.buffer_modes |= VIEW;
     buffer.line_end = reader.line_end();
-    return status_of(complete);
+    return {status_of(complete), !complete || reader.has_text_after_end_mark()};
+}
+
+// The emptied buffer takes the file's name, and whose file it is, before the hook runs. Returns
+// which read this is: the hook may begin another.
+unsigned name_after_file(EDITBUFFER& buffer, const std::string& name, Owner owner)
+{
+    buffer.buffer_flags &= ~BUF_INVISIBLE;
+    buffer.file_name = name;
+    buffer.made_for = {owner, owner == Owner::user ? "" : name};
+    buffer.read_in = true;
+    return ++buffer.reads_begun;
+}
+
+Filled replace_text_by_file(EDITBUFFER& buffer, const std::string& name, FileOrigin origin)
+{
+    if (const Status key = require_key(buffer); key != TRUE) {
+        const bool meant_for_file =
+            buffer.file_name == name || buffer.buffer_name == buffer_name_from_file(name);
+        return {key, meant_for_file && buffer.first_line()->is_header};
+    }
+    if (const Status answer = discard_buffer_text(buffer); answer != TRUE)
+        return {answer, false};
+
+    const BufferHandle handle(buffer);
+    const unsigned this_read = name_after_file(buffer, name, origin.owner);
+    const bool hook_ended = run_read_hook(buffer);
+    if (!handle.get())
+        return {FALSE, false};
+    // A hook that read into the buffer as well leaves nothing of that read: it starts again.
+    if (buffer.reads_begun != this_read) {
+        clear_buffer(buffer);
+        name_after_file(buffer, name, origin.owner);
+    }
+
+    const Filled filled = fill_buffer(buffer, name, origin.source);
+    if (filled.status == TRUE && !hook_ended) // the summary must not hide a hook without end
+        say_nested_too_deeply();
+    buffer.saved_dot = {buffer.first_line(), 0};
+    rewind_windows_on(buffer);
+    return filled;
 }
 
 Status insert_file_at_dot(std::string_view name)
@@ -158,8 +195,7 @@ std::optional<std::string> choose_buffer_name(std::string_view file_name)
     return name;
 }
 
-Visit select_file_buffer(const std::string& name, Owner owner = Owner::user,
-                         Source source = Source::text_file)
+Visit select_file_buffer(const std::string& name, FileOrigin origin = {})
 {
     if (EDITBUFFER* holder = buffer_holding(name)) {
         const BufferHandle handle(*holder);
@@ -174,62 +210,34 @@ Visit select_file_buffer(const std::string& name, Owner owner = Owner::user,
     EDITBUFFER* buffer = lookup_or_make_buffer(*buffer_name);
     if (!buffer)
         return {fail("Cannot create buffer"), {}};
-    if (owner != Owner::user)
-        buffer->made_for = {owner, name};
 
     const BufferHandle handle(*buffer);
     switch_window_to(*active_window, *buffer);
     rewind_window(*active_window);
-    return {read_file_into_buffer(*buffer, name, source), handle};
+    return {read_file_into_buffer(*buffer, name, origin), handle};
 }
 
 } // namespace
 
-Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name, Source source)
+Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name, FileOrigin origin)
 {
     const std::string name(file_name); // it may be a buffer's own, which the hook can change
-    if (const Status key = require_key(buffer); key != TRUE) {
-        const bool stands_for_file =
-            buffer.file_name == name || buffer.buffer_name == buffer_name_from_file(name);
-        if (stands_for_file && buffer.first_line()->is_header)
-            protect_unless_new(buffer, name);
-        if (!buffer.read_in) // it goes on standing for its own file
-            protect_unless_new(buffer, buffer.file_name);
-        return key;
-    }
-    if (const Status answer = discard_buffer_text(buffer); answer != TRUE)
-        return answer;
-    buffer.buffer_flags &= ~BUF_INVISIBLE;
-    buffer.file_name = name;
-    buffer.read_in = true;
-
     const BufferHandle handle(buffer);
-    const MadeFor made_for = buffer.made_for;
-    const unsigned this_read = ++buffer.reads_begun;
-    const unsigned refusals = nesting_refusals();
-    run_read_hook(buffer);
-    if (!handle.get())
-        return FALSE;
-    // What the hook itself read into the buffer must not pass for a part of this file.
-    if (buffer.reads_begun != this_read) {
-        clear_buffer(buffer);
-        buffer.file_name = name;
-        buffer.made_for = made_for;
+    const Filled filled = replace_text_by_file(buffer, name, origin);
+    if (EDITBUFFER* read = handle.get()) {
+        // It may stand for a file it lacks: one it fell short of, or one that waits to be read.
+        if ((filled.short_of_file && file_may_exist(name)) ||
+            (!read->read_in && file_may_exist(read->file_name))) {
+            read->buffer_modes |= VIEW;
+            flag_windows_on(*read, UPD_MODE_LINE);
+        }
     }
-
-    const Status status = fill_buffer(buffer, name, source);
-    if (status != TRUE)
-        protect_unless_new(buffer, name);
-    else if (nesting_refusals() != refusals) // the summary must not hide a hook without end
-        say_nested_too_deeply();
-    buffer.saved_dot = {buffer.first_line(), 0};
-    rewind_windows_on(buffer);
-    return status;
+    return filled.status;
 }
 
-Visit view_file_buffer(const std::string& name, Owner owner, Source source)
+Visit view_file_buffer(const std::string& name, FileOrigin origin)
 {
-    const Visit visit = select_file_buffer(name, owner, source);
+    const Visit visit = select_file_buffer(name, origin);
     if (EDITBUFFER* buffer = visit.buffer.get(); buffer && visit.status == TRUE) {
         buffer->buffer_modes |= VIEW;
         mark_all_mode_lines();

@@ -53,11 +53,14 @@ Status replace_text_by(const std::string& name)
 {
     const BufferHandle handle(*active_buffer);
     const std::string file_name = active_buffer->file_name;
+    const MadeFor made_for = active_buffer->made_for;
     const LineEnd line_end = active_buffer->line_end;
 
-    const Status status = read_file_into_buffer(*active_buffer, name, Source::program_output);
+    const Status status =
+        read_file_into_buffer(*active_buffer, name, {.source = Source::program_output});
     if (EDITBUFFER* buffer = handle.get()) {
         buffer->file_name = file_name;
+        buffer->made_for = made_for;
         buffer->line_end = line_end;
         if (status == TRUE)
             buffer->buffer_flags |= BUF_CHANGED;
@@ -104,7 +107,7 @@ Status pipe_command(bool, int)
 
     if (!was_made(pipe_file_name) || split_current_window(false, 1) != TRUE)
         return FALSE;
-    return view_file_buffer(pipe_file_name, Owner::user, Source::program_output).status;
+    return view_file_buffer(pipe_file_name, {.source = Source::program_output}).status;
 }
 
 Status filter_buffer(bool, int)

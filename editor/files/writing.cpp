@@ -50,11 +50,16 @@ WriteResult write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, Line
     return {status_of(opened && write_lines(writer, buffer)), opened};
 }
 
+bool may_be_saved(const EDITBUFFER& buffer)
+{
+    return !restricted_mode || !stands_for_editors_file(buffer);
+}
+
 // Auto-save and quick-exit save more than the current buffer, so these guards are its own: -r
 // keeps the editor's own files as they are, and a buffer in VIEW mode is never written back.
 Status save_buffer(EDITBUFFER& buffer)
 {
-    if (restricted_mode && stands_for_editors_file(buffer))
+    if (!may_be_saved(buffer))
         return refuse_when_restricted();
     if (buffer.buffer_modes & VIEW)
         return refuse_in_view_mode();
@@ -72,6 +77,8 @@ Status save_file(bool, int)
 
 Status write_file(bool, int)
 {
+    if (!may_be_saved(*active_buffer))
+        return refuse_when_restricted();
     const Reply name = prompt_file_name("Write file: ");
     return name.status == TRUE ? save_as(*active_buffer, name.text) : name.status;
 }

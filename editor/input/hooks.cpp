@@ -5,11 +5,12 @@
 
 namespace vexel {
 
-void run_hook(KeyCode hook_key)
+bool run_hook(KeyCode hook_key)
 {
     const Nesting nesting;
     if (!nesting.refused())
         execute_key(hook_key, false, 1);
+    return !nesting.ran_without_end();
 }
 
 } // namespace vexel

@@ -5,7 +5,8 @@
 
 namespace vexel {
 
-// Runs whatever is bound to a hook key. Afterwards any buffer or window may be gone.
-void run_hook(KeyCode hook_key);
+// Runs whatever is bound to a hook key. Afterwards any buffer or window may be gone. False when
+// something in it ran without end, and so was refused.
+bool run_hook(KeyCode hook_key);
 
 } // namespace vexel

@@ -15,8 +15,6 @@ const Nesting* innermost = nullptr;
 // calls itself twice and ignores the failures would take 2 to the power of the limit to end.
 bool unwinding = false;
 
-unsigned refusals = 0;
-
 std::size_t text_hash_of(const EDITBUFFER& buffer)
 {
     std::size_t hash = 0;
@@ -37,7 +35,8 @@ Nesting::Nesting(const EDITBUFFER* script)
     refused_ = depth_ > MAX_DEPTH || (unwinding && repeats);
     if (refused_) {
         unwinding = true;
-        ++refusals;
+        for (const Nesting* level = outer_; level; level = level->outer_)
+            level->refused_inside_ = true;
         say_nested_too_deeply();
     }
     innermost = this;
@@ -67,11 +66,6 @@ bool Nesting::repeats_outer_script() const
             return true;
     }
     return false;
-}
-
-unsigned nesting_refusals()
-{
-    return refusals;
 }
 
 void say_nested_too_deeply()

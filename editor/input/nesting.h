@@ -18,6 +18,9 @@ public:
 
     bool refused() const { return refused_; }
 
+    // Whether this level or one inside it was refused: something ran without end.
+    bool ran_without_end() const { return refused_ || refused_inside_; }
+
     // Whether any level is running the buffer.
     static bool is_running(const EDITBUFFER& buffer);
 
@@ -35,10 +38,10 @@ private:
     int depth_;
     bool recursive_; // some script runs twice, at this level or outside it
     bool refused_;
+    mutable bool refused_inside_ = false;
 };
 
-// How many levels have ever been refused, and the message that goes with a refusal.
-unsigned nesting_refusals();
+// The message that goes with a refusal.
 void say_nested_too_deeply();
 
 } // namespace vexel

@@ -61,10 +61,10 @@ Status run_file(const std::string& path)
     if (const Status answer = discard_buffer_text(*buffer); answer != TRUE)
         return answer;
     buffer->buffer_modes = VIEW;
-    buffer->made_for = {Owner::command_file, path};
 
     const BufferHandle handle(*buffer);
-    if (const Status status = read_file_into_buffer(*buffer, path); status != TRUE)
+    const FileOrigin origin{.owner = Owner::command_file};
+    if (const Status status = read_file_into_buffer(*buffer, path, origin); status != TRUE)
         return status;
     take_unseen_message(); // the length of a script is no news to start with
     if (const Status status = run_buffer(*buffer); status != TRUE)
