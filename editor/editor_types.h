@@ -121,11 +121,6 @@ enum class LineEnd : std::uint8_t { cr_lf, lf };
 // Whose file a buffer was made for: the user's, or one of the editor's own.
 enum class Owner : std::uint8_t { user, command_file, help };
 
-struct MadeFor {
-    Owner owner = Owner::user;
-    std::string file; // the editor's file; empty for the user's
-};
-
 struct EDITBUFFER {
     EDITBUFFER* next_buffer = nullptr;
     Position saved_dot; // these two mean nothing while a window shows the buffer
@@ -140,9 +135,9 @@ struct EDITBUFFER {
     std::string cipher_key; // enciphered with itself
     LineEnd line_end = LineEnd::cr_lf;
     bool from_command_line = false;
-    MadeFor made_for;
-    unsigned reads_begun = 0; // tells a read that its hook has read into the buffer too
-    std::uint64_t serial = 0; // never given to another buffer, as its address may be
+    Owner owner = Owner::user; // set by the read that brought its file
+    unsigned reads_begun = 0;  // tells a read that its hook has read into the buffer too
+    std::uint64_t serial = 0;  // never given to another buffer, as its address may be
 
     TEXTLINE* first_line() const { return header_line->next_line; }
 };

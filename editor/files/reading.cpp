@@ -113,7 +113,7 @@ unsigned name_after_file(EDITBUFFER& buffer, const std::string& name, Owner owne
 {
     buffer.buffer_flags &= ~BUF_INVISIBLE;
     buffer.file_name = name;
-    buffer.made_for = {owner, owner == Owner::user ? "" : name};
+    buffer.owner = owner;
     buffer.read_in = true;
     return ++buffer.reads_begun;
 }

@@ -30,7 +30,7 @@ Status save_as(EDITBUFFER& buffer, const std::string& name)
 {
     const auto [status, opened] = write_buffer_to_file(buffer, name, buffer.line_end);
     if (status == TRUE) {
-        buffer.file_name = name;
+        give_file_name(buffer, name);
         buffer.buffer_flags &= ~BUF_CHANGED;
     } else if (opened) {
         buffer.buffer_flags |= BUF_CHANGED;
@@ -89,7 +89,7 @@ Status change_file_name(bool, int)
     const bool empty_reply = name.status == FALSE && name.text.empty(); // it takes the name away
     if (name.status != TRUE && !empty_reply)
         return name.status;
-    active_buffer->file_name = name.text;
+    give_file_name(*active_buffer, name.text);
     active_buffer->buffer_modes &= ~VIEW;
     flag_windows_on(*active_buffer, UPD_MODE_LINE);
     return TRUE;

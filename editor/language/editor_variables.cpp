@@ -19,6 +19,7 @@
 #include "editor/screen/refusals.h"
 #include "editor/screen/screen_driver.h"
 #include "editor/search/search.h"
+#include "editor/text/buffer.h"
 #include "editor/text/editing.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
@@ -114,7 +115,7 @@ Status set_file_name(Value value)
         return refuse_when_restricted();
     if (check_file_name(value) != TRUE)
         return FALSE;
-    active_buffer->file_name = value;
+    give_file_name(*active_buffer, std::string(value));
     return show_on_mode_line();
 }
 

@@ -35,15 +35,21 @@ EDITBUFFER* lookup_buffer(std::string_view name)
 
 bool stands_for_editors_file(const EDITBUFFER& buffer)
 {
-    return buffer.made_for.owner != Owner::user && buffer.file_name == buffer.made_for.file;
+    return buffer.owner != Owner::user;
+}
+
+void give_file_name(EDITBUFFER& buffer, std::string name)
+{
+    if (name != buffer.file_name)
+        buffer.owner = Owner::user;
+    buffer.file_name = std::move(name);
 }
 
 bool is_hidden(const EDITBUFFER& buffer)
 {
     if (buffer.buffer_flags & BUF_INVISIBLE)
         return true;
-    return buffer.made_for.owner == Owner::help && stands_for_editors_file(buffer) &&
-           !(buffer.buffer_flags & BUF_CHANGED);
+    return buffer.owner == Owner::help && !(buffer.buffer_flags & BUF_CHANGED);
 }
 
 EDITBUFFER* buffer_holding(std::string_view file_name)
