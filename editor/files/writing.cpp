@@ -39,6 +39,12 @@ Status save_as(EDITBUFFER& buffer, const std::string& name)
     return status;
 }
 
+// Restricted mode keeps the editor's own files as they are: a buffer made for one is never saved.
+bool may_be_saved(const EDITBUFFER& buffer)
+{
+    return !restricted_mode || !stands_for_editors_file(buffer);
+}
+
 } // namespace
 
 WriteResult write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, LineEnd line_end)
@@ -48,11 +54,6 @@ WriteResult write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, Line
     TextWriter writer(line_end, prepare_file_cipher(buffer));
     const bool opened = writer.open_file_for_write(name);
     return {status_of(opened && write_lines(writer, buffer)), opened};
-}
-
-bool may_be_saved(const EDITBUFFER& buffer)
-{
-    return !restricted_mode || !stands_for_editors_file(buffer);
 }
 
 // Auto-save and quick-exit save more than the current buffer, so these guards are its own: -r
@@ -77,8 +78,6 @@ Status save_file(bool, int)
 
 Status write_file(bool, int)
 {
-    if (!may_be_saved(*active_buffer))
-        return refuse_when_restricted();
     const Reply name = prompt_file_name("Write file: ");
     return name.status == TRUE ? save_as(*active_buffer, name.text) : name.status;
 }

@@ -13,10 +13,6 @@ struct WriteResult {
 // Leaves the buffer's flags and file name alone.
 WriteResult write_buffer_to_file(EDITBUFFER& buffer, std::string_view name, LineEnd line_end);
 
-// Whether the buffer may be written to a file by any command. Restricted mode keeps the editor's
-// own files as they are: a buffer made for one of them is not saved while it stands for it.
-bool may_be_saved(const EDITBUFFER& buffer);
-
 // What save-file does, for any buffer.
 Status save_buffer(EDITBUFFER& buffer);
 

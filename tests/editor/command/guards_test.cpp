@@ -24,6 +24,7 @@ constexpr Guarded COMMANDS[] = {
     {"delete-next-character", "^D", "", true, false},
     {"kill-to-end-of-line", "^K", "", true, false},
     {"open-line", "^O", "", true, false},
+    {"newline", "^M", "", true, false},
     {"yank", "^Y", "", true, false},
     {"insert-file", "^X^I", "other", true, true},
     {"filter-buffer", "^X#", "sort", true, true},
