@@ -104,8 +104,8 @@ Status replace_each(Matcher& matcher, bool asking, std::optional<int> limit)
         const std::optional<Match> match = find_next(matcher, replaced_up_to);
         if (!match)
             break;
-        // The last line's end stays when it is replaced, and would be found again.
-        const bool is_final = at_buffer_end(match->end);
+        // Taken now: the replacement may free the line that the match ends on.
+        const bool takes_last_line_end = at_buffer_end(match->end);
 
         const Answer answer =
             asking ? ask_about_match(replaced_up_to.line && found_text()) : Answer::rest;
@@ -121,20 +121,20 @@ Status replace_each(Matcher& matcher, bool asking, std::optional<int> limit)
             --substitutions;
             continue;
         }
-        if (answer == Answer::no) {
-            step_dot(FORWARD);
-        } else {
-            asking = answer == Answer::yes;
-            if (asking)
-                copy_found_text(*match);
-            if (replace_at_dot(characters_between(match->start, match->end), replace_pattern) !=
-                TRUE)
-                return FALSE;
-            replaced_up_to = dot();
-            ++substitutions;
-        }
         ++matches;
-        if (is_final)
+        if (answer == Answer::no) {
+            step_dot(FORWARD); // the next scan starts one character after the match's start
+            continue;
+        }
+        asking = answer == Answer::yes;
+        if (asking)
+            copy_found_text(*match);
+        if (replace_at_dot(characters_between(match->start, match->end), replace_pattern) != TRUE)
+            return FALSE;
+        replaced_up_to = dot();
+        ++substitutions;
+        // The last line's end stays when it is replaced, and would be found again.
+        if (takes_last_line_end)
             break;
     }
     message_printf("%d substitutions", substitutions);

@@ -101,6 +101,21 @@ TEST(QueryReplace, DoesAsItIsAnswered)
           });
 }
 
+TEST(QueryReplace, ScansOnFromASkippedMatchAtTheEnd)
+{
+    // Only a replacement of the last line's end ends the command; a skip moves one character on.
+    check("add-mode magic",
+          {
+              {"to replace the rest", "|a\n", "M-^R.*[^^x]^[X^[n!", "aX|\n", "1 substitutions"},
+              {"or the next", "|a\n", "M-^R.*[^^x]^[X^[ny", "aX|\n", "1 substitutions"},
+              {"or abort back", "|a\n", "M-^R.*[^^x]^[X^[n.", "|a\n", "Aborted!"},
+              {"up to the end", "|a\nb\n", "M-^R.*[^^x]^[X^[nnnn", "a\nb\n|", "0 substitutions"},
+              {"within the count", "|a\n", "M-2M-^R.*[^^x]^[X^[n!", "aX|\n", "1 substitutions"},
+              {"and undo what came before", "|b\na\n", "M-^R.*[^^x]^[X^[ynuy!", "XX|\n",
+               "2 substitutions"},
+          });
+}
+
 TEST(QueryReplace, BeepsAtWhatIsNoAnswer)
 {
     const std::tuple<std::string, std::string_view, int> cases[] = {
