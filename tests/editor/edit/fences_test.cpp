@@ -15,6 +15,16 @@ TEST(Fences, DotGoesToThePartner)
     });
 }
 
+TEST(Fences, AScriptIsToldThatThePartnerWasFound)
+{
+    for (const auto& [before, after] : {std::pair{"|(a)\n", "(a|)\n"}, {"{\n|}\n", "|{\n}\n"}}) {
+        Editor editor(before);
+        EXPECT_EQ(editor.run("goto-matching-fence"), vexel::TRUE) << before;
+        EXPECT_EQ(editor.text(), after);
+        EXPECT_EQ(editor.host.bells, 0) << before;
+    }
+}
+
 TEST(Fences, WithoutAPartnerBeepAndStay)
 {
     for (const std::string_view text : {"(|a)\n", ")|(()\n", "()|)(\n", "()\n|"}) {

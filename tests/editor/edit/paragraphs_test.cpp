@@ -20,6 +20,19 @@ TEST(Paragraphs, DotMovesToTheirEnds)
     });
 }
 
+// Where next-paragraph starts from decides which paragraph's end it finds.
+TEST(Paragraphs, NextOneIsFoundFromAnyWordOrGap)
+{
+    check({
+        {"from the first word its own", "|aa bb\ncc\n\ndd\n", "M-N", "aa bb\ncc|\n\ndd\n"},
+        {"from the last word its own", "aa\n|bb\n\ncc\n", "M-N", "aa\nbb|\n\ncc\n"},
+        {"from the last letter the next", "aa\nb|b\n\ncc\n", "M-N", "aa\nbb\n\ncc|\n"},
+        {"across one empty line", "aa|\n\nbb\ncc\n\ndd\n", "M-N", "aa\n\nbb\ncc|\n\ndd\n"},
+        {"across two", "aa|\n\n\nbb\ncc\n\ndd\n", "M-N", "aa\n\n\nbb\ncc|\n\ndd\n"},
+        {"from a one-letter one the next", "|a\n\nb\nc\n\nd\n", "M-N", "a\n\nb\nc|\n\nd\n"},
+    });
+}
+
 TEST(Paragraphs, AreFilled)
 {
     check("set $fillcol 10",

@@ -78,6 +78,35 @@ TEST(Cipher, WithoutAKeyNothingIsReadInsertedOrWritten)
     }
 }
 
+// A buffer left empty for a file that was not read must not be saved over it; another stays as
+// it was.
+TEST(Cipher, AGivenUpKeyProtectsOnlyAnEmptyBufferMeantForTheFile)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        const char* keys; // in global CRYPT mode, up to the key prompt
+        bool view;
+    } cases[] = {
+        {"a new buffer", "", "^X^Ffile^M", true},
+        {"an empty one of the file's name", "", "^Xbfile^M^X^Rfile^M", true},
+        {"an empty one with its file", "", "^Xnfile^M^XMcrypt^M^X^Rfile^M", true},
+        {"an empty one for another file", "", "^XMcrypt^M^X^Rfile^M", false},
+        {"one with its file and text", "text\n", "^Xnfile^M^XMcrypt^M^X^Rfile^M", false},
+    };
+    for (const auto& example : cases) {
+        for (const char* refusal : {"^M", "^G"}) {
+            SCOPED_TRACE(std::string(example.name) + refusal);
+            Editor editor(example.text);
+            editor.host.files["file"] = "old\n";
+            editor.press(std::string("M-Mcrypt^M") + example.keys + refusal);
+            EXPECT_EQ(editor.text(), "|" + std::string(example.text));
+            EXPECT_EQ(editor.row(23).find("VIEW") != std::string::npos, example.view);
+            EXPECT_EQ(editor.host.files["file"], "old\n");
+        }
+    }
+}
+
 TEST(Cipher, IsSetUpAfterTheReadHook)
 {
     for (const std::string hook : {

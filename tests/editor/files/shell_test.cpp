@@ -146,6 +146,18 @@ TEST_F(Shell, AFilterReplacesTheTextButNotTheFileNameOrItsLineEnds)
     }
 }
 
+// The help keeps its buffer out of the way again once a filtered text of it is saved.
+TEST_F(Shell, AFilteredBufferStillHoldsWhoseFileItWas)
+{
+    editor.host.files["vexel.hlp"] = "advice\n";
+    editor.press("M-?^X^Mview^M^X#sort^M");
+    EXPECT_EQ(editor.text(), "|out\n");
+    editor.press("^X^S");
+    EXPECT_EQ(editor.host.files["vexel.hlp"], "out\n");
+    editor.press("^Xo");
+    EXPECT_EQ(editor.run("next-buffer"), FALSE);
+}
+
 TEST_F(Shell, AFiltersOutputIsTakenOnlyWhenItSucceeded)
 {
     const struct {

@@ -126,6 +126,17 @@ TEST(Prompt, PromptAndEchoAreSwitchedOffApart)
     }
 }
 
+// Nothing of an unseen reply is on the screen, so erasing it must not eat into the prompt.
+TEST(Prompt, ErasingAnUnseenReplyLeavesThePrompt)
+{
+    for (const char* keys : {"abc^H^H^H^H", "a^A^?^?", "ab^U"}) {
+        Editor editor("");
+        editor.press(std::string("M-E") + keys);
+        EXPECT_EQ(editor.message(), "Encryption String:") << keys;
+        EXPECT_EQ(editor.cursor(), std::pair(24, 19)) << keys;
+    }
+}
+
 TEST(Prompt, CompletesCommandNames)
 {
     const struct {

@@ -70,5 +70,21 @@ TEST(BufferList, StaysInItsBufferWhateverThatIsCalled)
     EXPECT_EQ(editor.row(FIRST_BUFFER_ROW), "@  .........       5 [List]");
 }
 
+// A procedure's buffer is invisible until the user reads a file into it, found or not.
+TEST(BufferList, AFileReadIntoAnInvisibleBufferMakesItAUsersBuffer)
+{
+    for (const auto& [file, row] : {std::pair{"f", "@  .........       5 [p]           f"},
+                                    {"missing", "@  .........       0 [p]           missing"}}) {
+        SCOPED_TRACE(file);
+        Editor editor("");
+        editor.host.files["f"] = "text\n";
+        editor.run("store-procedure p\n!endm");
+        editor.press("^Xb[p]^M^X^R" + std::string(file) + "^M^Xbmain^M^X^B");
+        EXPECT_EQ(editor.row(FIRST_BUFFER_ROW), row);
+        editor.press("^X1^Xx");
+        EXPECT_EQ(editor.value("$cbufname"), "[p]");
+    }
+}
+
 } // namespace
 } // namespace test
