@@ -20,6 +20,8 @@ namespace {
 
 sigset_t original_mask;
 volatile std::sig_atomic_t child_running = false;
+volatile std::sig_atomic_t holds = 0;
+volatile std::sig_atomic_t held_termination = 0; // one that no mask could hold back
 
 // Lets the terminal be given back after a stack overflow too.
 std::array<char, 65536> handler_stack;
@@ -53,13 +55,22 @@ bool meant_for_child(int signal, const siginfo_t& origin)
 
 void on_termination(int signal, siginfo_t* origin, void*)
 {
-    if (!meant_for_child(signal, *origin))
+    if (meant_for_child(signal, *origin))
+        return;
+    if (holds > 0)
+        held_termination = signal;
+    else
         die_of(signal);
 }
 
-void on_crash(int signal, siginfo_t*, void*)
+// A fault of the editor's own cannot wait, not even for a save; one that was sent ends us as
+// SIGTERM does. An abort, ours too, is sent with our own number.
+void on_crash(int signal, siginfo_t* origin, void* context)
 {
-    die_of(signal);
+    const bool sent_by_another = origin->si_code <= 0 && origin->si_pid != getpid();
+    if (!sent_by_another)
+        die_of(signal);
+    on_termination(signal, origin, context);
 }
 
 // Unlike ignoring a signal, this is not handed down to a child.
@@ -159,6 +170,24 @@ std::optional<pid_t> spawn(std::vector<std::string> arguments)
 }
 
 } // namespace
+
+SignalHold::SignalHold()
+{
+    holds = holds + 1;
+    sigset_t held;
+    sigfillset(&held);
+    for (const int signal : CRASH_SIGNALS)
+        sigdelset(&held, signal);
+    sigprocmask(SIG_BLOCK, &held, &previous_);
+}
+
+SignalHold::~SignalHold()
+{
+    holds = holds - 1;
+    if (holds == 0 && held_termination != 0)
+        die_of(held_termination);
+    sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}
 
 void install_signal_handlers()
 {

@@ -42,7 +42,7 @@ Pty::Pty(const Sandbox& sandbox, std::string_view arguments, std::string_view te
 
     const std::string line =
         "cd " + shell_quoted(sandbox.path().string()) +
-        " && ulimit -c 0 && exec env -i PATH=\"$PATH\" ASAN_OPTIONS=handle_segv=0 TERM=" +
+        " && ulimit -c 0 && exec env -i PATH=\"$PATH\" ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0 TERM=" +
         std::string(term) + ' ' + shell_quoted(PROGRAM_DIRECTORY) + "/vexel " +
         std::string(arguments);
     process_ = fork();

@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <ctime>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace test {
 namespace {
@@ -197,9 +200,24 @@ TEST_F(OnAPty, TheEndOfInputIsReportedOnTheUsersOwnScreen)
     EXPECT_TRUE(pty.receives(std::string(USERS_SCREEN) + "vexel: input ended: [New file]\r\n"));
 }
 
+// A crash signal that another program sends is a termination too, however it is sent.
 TEST_F(OnAPty, TerminationWaitsUntilASaveIsComplete)
 {
-    for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGUSR1, SIGPROF, SIGRTMAX}) {
+    using Sender = void (*)(pid_t, int);
+    const Sender by_kill = [](pid_t editor, int signal) { kill(editor, signal); };
+    const Sender by_queue = [](pid_t editor, int signal) { sigqueue(editor, signal, {}); };
+    const Sender by_thread = [](pid_t editor, int signal) {
+        syscall(SYS_tgkill, editor, editor, signal);
+    };
+    std::vector<std::pair<int, Sender>> cases;
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGUSR1, SIGPROF, SIGRTMAX})
+        cases.emplace_back(signal, by_kill);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP}) {
+        for (const Sender sender : {by_kill, by_queue, by_thread})
+            cases.emplace_back(signal, sender);
+    }
+
+    for (const auto& [signal, send_signal] : cases) {
         SCOPED_TRACE(signal);
         sandbox.write("notes", "precious\n");
         Pty pty(sandbox, "notes");
@@ -210,8 +228,8 @@ TEST_F(OnAPty, TerminationWaitsUntilASaveIsComplete)
         pty.hold_output(true); // at "[Writing...]"
         pty.send("\x18\x13");
         ASSERT_TRUE(pty.eventually([&] { return sandbox.read("notes").empty(); }));
-        kill(pty.process(), signal);
-        kill(pty.process(), signal);
+        send_signal(pty.process(), signal);
+        send_signal(pty.process(), signal);
         pty.hold_output(false);
         EXPECT_EQ(pty.exit_status(), -signal);
         EXPECT_EQ(sandbox.read("notes"), "#precious\n");

@@ -1,0 +1,74 @@
+#include "platform/posix/signals.h"
+
+#include "platform/posix/private_directories.h"
+#include "platform/posix/signal_hold.h"
+#include "tests/support/process.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace platform::posix;
+
+// Minus the signal's number when one ended the child. One that still runs after a while is killed.
+int status_of(pid_t child)
+{
+    int status = 0;
+    for (int tries = 0; waitpid(child, &status, WNOHANG) == 0; ++tries) {
+        if (tries == 500)
+            kill(child, SIGKILL);
+        std::this_thread::sleep_for(10ms);
+    }
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+void write_to_no_memory()
+{
+    void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile char*>(page) = 1;
+}
+
+// Only a crash signal that another program sends waits for a save. A fault of the editor's own,
+// and a signal that it raises itself, as an abort does, take the crash path at once.
+TEST(CrashSignals, TheEditorsOwnAreNotHeldBackBySaving)
+{
+    const std::pair<int, void (*)()> crashes[] = {
+        {SIGSEGV, write_to_no_memory},
+        {SIGILL, [] { __builtin_trap(); }},
+        {SIGABRT, [] { std::abort(); }},
+        {SIGSEGV, [] { std::raise(SIGSEGV); }},
+        {SIGBUS, [] { kill(getpid(), SIGBUS); }},
+        {SIGFPE, [] { sigqueue(getpid(), SIGFPE, {}); }},
+    };
+    for (const auto& [signal, crash] : crashes) {
+        SCOPED_TRACE(signal);
+        const Sandbox sandbox;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (const int own : CRASH_SIGNALS)
+                std::signal(own, SIG_DFL); // in place of a sanitizer's
+            install_signal_handlers();
+            private_directories::make((sandbox.path() / ".vexel-").string());
+            const SignalHold saving;
+            crash();
+            _exit(0);
+        }
+        EXPECT_EQ(status_of(child), -signal);
+        EXPECT_EQ(sandbox.run("ls -A").output, ""); // the crash path removes the copies
+    }
+}
+
+} // namespace
+} // namespace test
