@@ -40,11 +40,11 @@ Pty::Pty(const Sandbox& sandbox, std::string_view arguments, std::string_view te
     slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
     original_modes_ = modes();
 
-    const std::string line =
-        "cd " + shell_quoted(sandbox.path().string()) +
-        " && ulimit -c 0 && exec env -i PATH=\"$PATH\" ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0 TERM=" +
-        std::string(term) + ' ' + shell_quoted(PROGRAM_DIRECTORY) + "/vexel " +
-        std::string(arguments);
+    const std::string line = "cd " + shell_quoted(sandbox.path().string()) +
+                             " && ulimit -c 0 && exec env -i PATH=\"$PATH\" "
+                             "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0 TERM=" +
+                             std::string(term) + ' ' + shell_quoted(PROGRAM_DIRECTORY) + "/vexel " +
+                             std::string(arguments);
     process_ = fork();
     if (process_ == 0)
         run_on(slave_, line);
