@@ -20,8 +20,10 @@ namespace {
 
 sigset_t original_mask;
 volatile std::sig_atomic_t child_running = false;
+// Masking a crash signal would cost the handler for a fault, so a sent one that comes during a
+// hold waits here, until the last hold ends.
 volatile std::sig_atomic_t holds = 0;
-volatile std::sig_atomic_t held_termination = 0; // one that no mask could hold back
+volatile std::sig_atomic_t held_termination = 0;
 
 // Lets the terminal be given back after a stack overflow too.
 std::array<char, 65536> handler_stack;
