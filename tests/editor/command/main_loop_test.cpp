@@ -114,6 +114,7 @@ TEST(MainLoop, LeavesOnlyWhenNoWorkIsLostUnasked)
         {"x^X^C^G", {}},
         {"xM-z", {}, "No file name"},
         {"x^Xnf^M^Xmview^MM-z", {}, "[Key illegal in VIEW mode]"},
+        {"^Xmview^MM-z", 0},
     };
     for (const auto& example : cases) {
         Editor editor("");

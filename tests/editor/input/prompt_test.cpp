@@ -89,6 +89,7 @@ TEST(Prompt, EndsAtItsTerminatorOrAnAbort)
         {"^J is Return", "|a\nb\n", "M-g2^J", "a\n|b\n"},
         {"under ESC, Return is a newline", "|", "M-xinsert-string^Ma^Mb^[", "a\nb|\n"},
         {"an abort drops the reply", "|a\n", "^Xbx^G", "|a\n", "[Aborted]"},
+        {"the message after it starts where the prompt did", "|a\n", "^X!^G", "|a\n", "[Aborted]"},
         {"the abort key can be changed", "|a\n", "M-kabort-command^M^T^Xb^Gx^T", "|a\n",
          "[Aborted]"},
     });

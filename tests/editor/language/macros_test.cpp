@@ -130,6 +130,23 @@ TEST(Macros, RecursionWorksTo64LevelsAndFailsWhenItHasNoEnd)
     EXPECT_EQ(editor.text(), "te|xt\n");
 }
 
+// Only the runaway script is cut short; what each of its levels calls on the way back still runs.
+TEST(Macros, ARecursionThatUnwindsStillRunsOtherProcedures)
+{
+    Editor editor("|\n");
+    editor.run(R"(store-procedure mark
+                      insert-string x
+                  !endm
+                  store-procedure dive
+                      !force run dive
+                      run mark
+                  !endm)");
+    EXPECT_EQ(editor.run("run dive"), TRUE);
+    // Every level but the deepest, which stands at the limit itself.
+    EXPECT_EQ(editor.text(), std::string(254, 'x') + "|\n");
+    EXPECT_EQ(editor.message(), "%Nested too deeply");
+}
+
 TEST(Macros, RecursionIsKnownWhateverBecomesOfItsBuffer)
 {
     const std::string rename = "set %n &add %n 1\nset $cbufname %n\n";

@@ -61,6 +61,7 @@ TEST(Script, JumpsReturnsAndForces)
         {"!goto lo/ *lo/+a/*loop/+b/*lo/+c", "bc"},
         {"set %x y/!goto %x/*y/+a/*%x/+b", "b"},
         {"+a/!while 1/!return/!endwhile/+b", "a"},
+        {"+a/!return @never/+b", "a"},
         {"!force backward-character/+$status", "FALSE"},
     });
 }

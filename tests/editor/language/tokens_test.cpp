@@ -96,6 +96,8 @@ TEST(Tokens, FunctionsNestDeeplyButNotWithoutEnd)
     EXPECT_EQ(editor.message(), "%Nested too deeply");
     EXPECT_EQ(editor.value(std::string(30000, '#')), "ERROR");
     EXPECT_EQ(editor.value(nested(64)), "64");
+    EXPECT_EQ(editor.value(nested(255)), "255");
+    EXPECT_EQ(editor.value(nested(256)), "ERROR");
 
     editor.run("set %self \"&ind\"");
     EXPECT_EQ(editor.value("&ind %self %self %self 7"), "7");
