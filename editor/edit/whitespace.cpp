@@ -55,7 +55,8 @@ Status entab()
         if (run && column >= column_after(run->column, '\t')) {
             if (column - run->column >= 2) {
                 const int end = std::exchange(dot().offset, run->offset);
-                delete_text_at_dot(end - run->offset, Save::no);
+                if (delete_text_at_dot(end - run->offset, Save::no) != TRUE)
+                    return FALSE; // or the same blanks would come round again without end
                 linsert(1, '\t');
             }
             run.reset();
