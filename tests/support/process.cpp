@@ -1,8 +1,11 @@
 #include "tests/support/process.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -10,20 +13,85 @@
 
 namespace test {
 
+// A pane's processes have a session of their own, named by the pane's first process. They are
+// asked to end with the server, and made to when they have not within two seconds.
+const std::string_view END_TERMINAL = R"sh(
+panes=$(tmux -S tmux.socket list-panes -a -F '#{pane_pid}' 2>/dev/null)
+tmux -S tmux.socket kill-server 2>/dev/null
+for pane in $panes; do
+    tick=0
+    while [ -n "$(ps -o pid= -s "$pane")" ] && [ $tick -lt 20 ]; do
+        sleep 0.1
+        tick=$((tick + 1))
+    done
+    kill -KILL $(ps -o pid= -s "$pane") 2>/dev/null
+done
+)sh";
+
+namespace {
+
+// It learns from the test the process group of the command that runs, if one does, and acts once
+// the test has closed its end of the pipe, or died.
+const std::string WATCHER = "trap '' HUP INT TERM\n"
+                            "group=\n"
+                            "while read -r line; do group=$line; done\n"
+                            "cd \"$1\" || exit\n"
+                            "[ -n \"$group\" ] && kill -KILL -- \"-$group\" 2>/dev/null\n" +
+                            std::string(END_TERMINAL) + "cd / && rm -rf -- \"$1\"\n";
+
+[[noreturn]] void fail_system_call(const std::string& what)
+{
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+// The write end is the test's alone, or a program that the test starts would keep the pipe open.
+// The watcher is no child of the test's, since a time-out kills all that descend from the test.
+void start_watcher(const std::filesystem::path& root, int& to_watcher)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        fail_system_call("pipe2");
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail_system_call("fork");
+    if (pid == 0) {
+        setsid();
+        if (fork() == 0) {
+            dup2(ends[0], STDIN_FILENO);
+            execl("/bin/sh", "sh", "-c", WATCHER.c_str(), "sh", root.c_str(), nullptr);
+        }
+        _exit(0);
+    }
+    close(ends[0]);
+    to_watcher = ends[1];
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+void tell(int watcher, const std::string& line)
+{
+    const std::string text = line + '\n'; // short enough to go at once
+    [[maybe_unused]] const ssize_t written = write(watcher, text.data(), text.size());
+}
+
+} // namespace
+
 Sandbox::Sandbox()
 {
     std::string name = std::filesystem::temp_directory_path() / "vexel-test-XXXXXX";
     if (!mkdtemp(name.data()))
-        throw std::system_error(errno, std::generic_category(), name);
+        fail_system_call(name);
     root_ = name;
     path_ = root_ / "home";
     std::filesystem::create_directory(path_);
+    start_watcher(root_, to_watcher_);
 }
 
 Sandbox::~Sandbox()
 {
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
+    close(to_watcher_);
 }
 
 void Sandbox::write(const std::filesystem::path& name, std::string_view bytes) const
@@ -44,6 +112,31 @@ bool Sandbox::has(const std::filesystem::path& name) const
     return std::filesystem::exists(path_ / name);
 }
 
+// What the command leaves running in its group when it ends is ended too. Its first process is
+// reaped only after that, so that the group's number cannot be another's yet.
+int Sandbox::run_in_own_group(const std::string& line) const
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail_system_call("fork");
+    if (pid == 0) {
+        setpgid(0, 0);
+        execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+        _exit(127);
+    }
+    setpgid(pid, pid);
+    tell(to_watcher_, std::to_string(pid));
+    siginfo_t ended;
+    while (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    kill(-pid, SIGKILL);
+    tell(to_watcher_, "");
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
 Sandbox::Result Sandbox::run(std::string_view command, std::string_view input) const
 {
     write(root_ / "input", input);
@@ -53,7 +146,7 @@ Sandbox::Result Sandbox::run(std::string_view command, std::string_view input) c
         shell_quoted(path_.string()) +
         " && unset COMSPEC TMP NO_COLOR && HOME=$PWD PATH=" + shell_quoted(PROGRAM_DIRECTORY) +
         ":$PATH sh -c " + shell_quoted(command) + " <../input >../output 2>../errors";
-    const int status = std::system(line.c_str());
+    const int status = run_in_own_group(line);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
             read(root_ / "output"), read(root_ / "errors")};
 }

@@ -13,7 +13,8 @@ namespace test {
 // makes a large file on purpose lifts it first with "ulimit -f unlimited".
 constexpr std::uintmax_t WRITE_LIMIT = 16 << 20;
 
-// A fresh directory, removed with all it holds when the test ends.
+// A fresh directory, removed with all it holds when the test ends. However it ends, even when it is
+// killed, the command that runs then and the terminal server of tests/support/tmux.h end with it.
 class Sandbox {
 public:
     Sandbox();
@@ -38,9 +39,15 @@ public:
     Result run(std::string_view command, std::string_view input = {}) const;
 
 private:
+    int run_in_own_group(const std::string& line) const;
+
     std::filesystem::path root_; // also holds what run() needs, out of the command's sight
     std::filesystem::path path_;
+    int to_watcher_; // the watcher cleans up once this closes, as it does when the test dies
 };
+
+// Shell lines, run in the sandbox's root, that end the terminal server and what runs in it.
+extern const std::string_view END_TERMINAL;
 
 std::string shell_quoted(std::string_view word);
 

@@ -18,7 +18,7 @@ Tmux::Tmux(const Sandbox& sandbox, int columns, int rows) : sandbox_(sandbox)
 
 Tmux::~Tmux()
 {
-    command("kill-server");
+    sandbox_.run("export LC_ALL=C.UTF-8; cd .." + std::string(END_TERMINAL));
 }
 
 void Tmux::type(std::string_view text) const
