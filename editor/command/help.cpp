@@ -7,6 +7,7 @@
 #include "editor/input/key_names.h"
 #include "editor/input/prompt.h"
 #include "editor/screen/message_line.h"
+#include "editor/state.h"
 #include "editor/text/buffer.h"
 #include "editor/text/line.h"
 #include "editor/text/window.h"
@@ -42,6 +43,16 @@ bool list_commands(EDITBUFFER& list, std::string_view match)
     return list.first_line()->is_header || add_line_before(list.header_line, "");
 }
 
+// Known by whose file it holds: a buffer of the user's may have the help file's name.
+EDITBUFFER* help_buffer()
+{
+    for (EDITBUFFER& buffer : all_buffers()) {
+        if (buffer.owner == Owner::help)
+            return &buffer;
+    }
+    return nullptr;
+}
+
 // Lists the commands whose name holds `match`.
 Status fill_binding_list(std::string_view match)
 {
@@ -65,7 +76,7 @@ Status fill_binding_list(std::string_view match)
 
 Status help(bool, int)
 {
-    EDITBUFFER* buffer = lookup_buffer(HELP_FILE);
+    EDITBUFFER* buffer = help_buffer();
     const std::optional<std::string> path =
         buffer ? std::nullopt : search_file_paths(HELP_FILE, Home::skipped);
     if (!buffer && !path)
@@ -75,15 +86,17 @@ Status help(bool, int)
 
     Visit visit{TRUE, {}};
     if (path) {
-        visit = view_file_buffer(*path, {.owner = Owner::help});
+        visit = select_file_buffer(*path, {.owner = Owner::help});
     } else {
         visit.buffer = BufferHandle(*buffer);
-        buffer->buffer_modes |= VIEW;
         show_buffer_in_window(*buffer);
     }
     buffer = visit.buffer.get();
     if (visit.status != TRUE || !buffer)
         return FALSE;
+    // A file of the user's that the search found is shown as the user left it.
+    if (buffer->owner == Owner::help)
+        buffer->buffer_modes |= VIEW;
     mark_all_mode_lines();
     return TRUE;
 }

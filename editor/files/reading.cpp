@@ -195,7 +195,9 @@ std::optional<std::string> choose_buffer_name(std::string_view file_name)
     return name;
 }
 
-Visit select_file_buffer(const std::string& name, FileOrigin origin = {})
+} // namespace
+
+Visit select_file_buffer(const std::string& name, FileOrigin origin)
 {
     if (EDITBUFFER* holder = buffer_holding(name)) {
         const BufferHandle handle(*holder);
@@ -204,7 +206,10 @@ Visit select_file_buffer(const std::string& name, FileOrigin origin = {})
         return {TRUE, handle};
     }
 
-    const std::optional<std::string> buffer_name = choose_buffer_name(name);
+    // The editor's own file takes a free name; a buffer of the user's may have the file's.
+    const std::optional<std::string> buffer_name =
+        origin.owner == Owner::user ? choose_buffer_name(name)
+                                    : make_unique_buffer_name(buffer_name_from_file(name));
     if (!buffer_name)
         return {ABORTED, {}};
     EDITBUFFER* buffer = lookup_or_make_buffer(*buffer_name);
@@ -216,8 +221,6 @@ Visit select_file_buffer(const std::string& name, FileOrigin origin = {})
     rewind_window(*active_window);
     return {read_file_into_buffer(*buffer, name, origin), handle};
 }
-
-} // namespace
 
 Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name, FileOrigin origin)
 {

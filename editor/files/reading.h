@@ -23,6 +23,9 @@ struct Visit {
     BufferHandle buffer;
 };
 
+// Shows the file's buffer in the active window, making and reading it if need be.
+Visit select_file_buffer(const std::string& name, FileOrigin origin = {});
+
 // Shows the file's buffer in the active window in VIEW mode, making and reading it if need be.
 Visit view_file_buffer(const std::string& name, FileOrigin origin = {});
 

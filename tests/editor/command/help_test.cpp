@@ -130,14 +130,39 @@ TEST(Help, IsReadOnceIntoAHiddenBufferAndShownInANewWindow)
     }
 }
 
-TEST(Help, HidesNoBufferOfTheUsers)
+TEST(Help, ShowsTheUsersOwnCopyOfItsFileAsItIs)
 {
-    for (const char* keys : {"xM-?", "M-?^X^Mview^Mx", "M-^Nmine^MM-?^X^Mview^Mx"}) {
+    for (const char* keys : {"xM-?", "M-?x", "M-^Nmine^MM-?x"}) {
+        SCOPED_TRACE(keys);
         Editor editor;
         editor.host.files["vexel.hlp"] = "advice\n";
-        editor.start({"vexel.hlp"}, std::string(keys) + "^X^C");
-        EXPECT_EQ(editor.message(), "Modified buffers exist. Leave anyway [y/n]?") << keys;
+        editor.start({"vexel.hlp"}, keys);
+        EXPECT_EQ(editor.text(), "x|advice\n");
+        EXPECT_TRUE(editor.row(11).starts_with("=* Vexelquill 3.9 () == "));
+        editor.press("^X^C");
+        EXPECT_EQ(editor.message(), "Modified buffers exist. Leave anyway [y/n]?");
     }
+}
+
+// A buffer of the user's may have the help file's name; the help is known by whose file it holds.
+TEST(Help, TakesABufferOfItsOwnBesideOneOfItsName)
+{
+    Editor editor;
+    editor.host.variables = {{"PATH", "/Tools"}};
+    editor.host.files["/Tools/vexel.hlp"] = "advice\n";
+    editor.host.files["editor/vexel.hlp"] = "mine\n";
+    editor.start({"editor/vexel.hlp"});
+    for (int time = 0; time < 2; ++time) {
+        editor.press("M-?");
+        EXPECT_EQ(editor.row(0), "advice");
+        EXPECT_TRUE(editor.row(11).starts_with("== Vexelquill 3.9 (VIEW) == vexel.hlp0 =="));
+        EXPECT_EQ(editor.row(12), "mine");
+        EXPECT_TRUE(editor.row(23).starts_with("   Vexelquill 3.9 ()    vexel.hlp    File"));
+        editor.press("^X0");
+        editor.host.files.erase("/Tools/vexel.hlp");
+    }
+    editor.press("^X^C");
+    EXPECT_EQ(editor.exit_status, 0);
 }
 
 // Help keeps its buffer out of the way only while that is unchanged and still has the help file.
