@@ -12,6 +12,7 @@
 #include "editor/text/line.h"
 #include "editor/text/window.h"
 #include "editor/windows/buffer_commands.h"
+#include "editor/windows/buffer_list.h"
 #include "editor/windows/window_commands.h"
 
 namespace vexel {
@@ -19,6 +20,9 @@ namespace {
 
 constexpr std::string_view HELP_FILE = "vexel.hlp";
 constexpr std::size_t KEY_COLUMN = 25;
+
+// Not found by its name, which the user may give to another buffer.
+BufferHandle binding_list;
 
 bool list_command(EDITBUFFER& list, const COMMANDNAME& command)
 {
@@ -58,9 +62,10 @@ Status fill_binding_list(std::string_view match)
 {
     if (split_current_window(false, 1) != TRUE)
         return FALSE;
-    EDITBUFFER* list = lookup_or_make_buffer("Binding list");
-    if (!list || discard_buffer_text(*list) != TRUE)
+    EDITBUFFER* list = own_listing_buffer(binding_list, "Binding list", 0);
+    if (!list)
         return fail("Can not display binding list");
+    clear_buffer(*list);
 
     message_printf("[Building binding list]");
     const bool complete = list_commands(*list, match);

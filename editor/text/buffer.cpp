@@ -52,6 +52,11 @@ bool is_hidden(const EDITBUFFER& buffer)
     return buffer.owner == Owner::help && !(buffer.buffer_flags & BUF_CHANGED);
 }
 
+bool holds_users_text(const EDITBUFFER& buffer)
+{
+    return !buffer.file_name.empty() || (buffer.buffer_flags & BUF_CHANGED);
+}
+
 EDITBUFFER* buffer_holding(std::string_view file_name)
 {
     return find_buffer([&](const EDITBUFFER& buffer) {

@@ -18,6 +18,9 @@ void give_file_name(EDITBUFFER& buffer, std::string name);
 // still the help's. Once changed or given another file, it is a buffer like any other.
 bool is_hidden(const EDITBUFFER& buffer);
 
+// Read from a file, named for one or changed: a listing may not take it for its own.
+bool holds_users_text(const EDITBUFFER& buffer);
+
 // The first visible buffer that has that file name, or null.
 EDITBUFFER* buffer_holding(std::string_view file_name);
 

@@ -1,5 +1,6 @@
 #include "editor/windows/buffer_list.h"
 
+#include "editor/files/buffer_names.h"
 #include "editor/text/buffer.h"
 #include "editor/text/line.h"
 #include "editor/text/position.h"
@@ -50,7 +51,6 @@ std::string row_for(const EDITBUFFER& buffer)
 bool build_buffer_list(EDITBUFFER& list, bool include_invisible)
 {
     clear_buffer(list);
-    list.file_name.clear();
 
     const auto append_list_line = [&](std::string_view row) {
         return add_line_before(list.header_line, row);
@@ -70,13 +70,19 @@ bool build_buffer_list(EDITBUFFER& list, bool include_invisible)
 
 } // namespace
 
+EDITBUFFER* own_listing_buffer(BufferHandle& kept, std::string_view name, Flags flags)
+{
+    EDITBUFFER* buffer = kept.get();
+    if (!buffer || holds_users_text(*buffer)) {
+        buffer = lookup_or_make_buffer(make_unique_buffer_name(std::string(name)), flags);
+        kept = buffer ? BufferHandle(*buffer) : BufferHandle();
+    }
+    return buffer;
+}
+
 EDITBUFFER* listing_buffer()
 {
-    if (!listing.get()) {
-        if (const EDITBUFFER* buffer = lookup_or_make_buffer("[List]", BUF_INVISIBLE))
-            listing = BufferHandle(*buffer);
-    }
-    return listing.get();
+    return own_listing_buffer(listing, "[List]", BUF_INVISIBLE);
 }
 
 Status list_buffers(bool f, int)

@@ -26,7 +26,7 @@ TEST(BufferList, ShowsMarksModesSizesAndNames)
 TEST(BufferList, AnArgumentAddsInvisibleBuffersAndAShownListIsRefreshed)
 {
     Editor editor("");
-    editor.press("^X^B^Xox^N^Xo^U^X^B");
+    editor.press("^X^B^Xo^N^N^Xo^U^X^B");
     EXPECT_EQ(editor.row(FIRST_BUFFER_ROW), "@  .........     114 [List]");
     EXPECT_EQ(editor.row(FIRST_BUFFER_ROW + 1), "@  .........       0 main");
     EXPECT_EQ(editor.value("$wline"), "11");
@@ -83,6 +83,58 @@ TEST(BufferList, AFileReadIntoAnInvisibleBufferMakesItAUsersBuffer)
         EXPECT_EQ(editor.row(FIRST_BUFFER_ROW), row);
         editor.press("^X1^Xx");
         EXPECT_EQ(editor.value("$cbufname"), "[p]");
+    }
+}
+
+std::string without_dot(std::string text)
+{
+    std::erase(text, '|');
+    return text;
+}
+
+// The user may go to a listing's buffer and make it a text of their own. It stays theirs, and the
+// listing takes a buffer of its own.
+TEST(Listing, NeverEmptiesABufferThatHoldsTheUsersText)
+{
+    const struct {
+        const char* keys;
+        const char* buffer;
+        const char* again; // with another text, but into the same buffer
+        const char* first_row;
+    } listings[] = {
+        {"^X^B", "[List]", "^X^B", "AC MODES        Size Buffer        File"},
+        {"M-Xdescribe-bindings^M", "Binding list", "M-Agrow^M", "grow-window              ^X^"},
+        {"M-Agrow^M", "Binding list", "M-Xdescribe-bindings^M", "abort-command            ^G"},
+    };
+    const struct {
+        const char* keys;
+        const char* file;
+        bool changed;
+    } takings[] = {
+        {"^X^Rf.txt^M", "f.txt", false},
+        {"^X^Rf.txt^MX", "f.txt", true},
+        {"^XNnotes^M", "notes", false},
+    };
+    for (const auto& listing : listings) {
+        for (const auto& taking : takings) {
+            SCOPED_TRACE(std::string(listing.keys) + taking.keys + listing.again);
+            Editor editor("");
+            editor.host.files["f.txt"] = "hello\n";
+            const std::string go_to = std::string("^Xb") + listing.buffer + "^M";
+            editor.press(listing.keys + go_to + "^X^Mview^M" + taking.keys);
+            const std::string text = without_dot(editor.text());
+            editor.press("^Xbmain^M" + std::string(listing.again));
+
+            bool shown = false;
+            for (int row = 0; row < 24; ++row)
+                shown |= editor.row(row) == listing.first_row;
+            EXPECT_TRUE(shown);
+            editor.press(go_to);
+            EXPECT_EQ(without_dot(editor.text()), text);
+            EXPECT_EQ(editor.value("$cfname"), taking.file);
+            editor.press("^X^C");
+            EXPECT_EQ(editor.exit_status, taking.changed ? std::nullopt : std::optional(0));
+        }
     }
 }
 
