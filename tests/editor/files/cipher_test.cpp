@@ -100,7 +100,7 @@ TEST(Cipher, AGivenUpKeyProtectsOnlyAnEmptyBufferMeantForTheFile)
             Editor editor(example.text);
             editor.host.files["file"] = "old\n";
             editor.press(std::string("M-Mcrypt^M") + example.keys + refusal);
-            EXPECT_EQ(editor.text(), "|" + std::string(example.text));
+            EXPECT_EQ(editor.text(), std::string("|") + example.text);
             EXPECT_EQ(editor.row(23).find("VIEW") != std::string::npos, example.view);
             EXPECT_EQ(editor.host.files["file"], "old\n");
         }
