@@ -7,12 +7,12 @@
 
 namespace vexel {
 
-Lead::Probe::Probe(const PATTERNELEMENT& probed) : element(probed)
+Lead::Probe::Probe(const PATTERNELEMENT& probed)
 {
     unsigned in_all = 0xFF;
     unsigned in_some = 0;
-    for (unsigned code = 0; code < element.members.size(); ++code) {
-        if (element.members[code]) {
+    for (unsigned code = 0; code < probed.members.size(); ++code) {
+        if (probed.members[code]) {
             in_all &= code;
             in_some |= code;
         }
@@ -28,75 +28,111 @@ Lead::Group Lead::Probe::differences(const char* text) const
     return (group & mask) ^ bits;
 }
 
-Lead::Lead(const PATTERNELEMENT& first, const PATTERNELEMENT& last, std::size_t gap)
-    : first_(first), last_(last), gap_(gap)
+Lead::Lead(std::span<const PATTERNELEMENT> run)
+    : elements_(run.begin(), run.end()), first_(run.front()), last_(run.back())
 {}
 
 namespace {
 
-bool may_take_nothing(const PATTERNELEMENT& element)
-{
-    return element.kind != PAT_CHARACTER || element.closure;
-}
-
 bool takes_a_character_of_the_line(const PATTERNELEMENT& element)
 {
-    return !may_take_nothing(element) && !element.mceq('\n');
+    return element.kind == PAT_CHARACTER && !element.closure && !element.mceq('\n');
 }
 
 } // namespace
 
-std::optional<Lead> Lead::of(const Pattern& pattern, Direction direction)
+std::optional<Lead> Lead::of(const Pattern& pattern)
 {
     const auto end = std::ranges::find_if_not(pattern, takes_a_character_of_the_line);
     if (end == pattern.begin())
         return std::nullopt;
-    const std::size_t gap = end - pattern.begin() - 1;
-    return direction == FORWARD ? Lead(pattern.front(), end[-1], gap)
-                                : Lead(end[-1], pattern.front(), gap);
-}
-
-std::vector<Lead> Lead::needs_of(const Pattern& pattern)
-{
-    std::vector<Lead> needs;
-    for (auto element = std::ranges::find_if_not(pattern, takes_a_character_of_the_line);
-         element != pattern.end(); ++element) {
-        if (may_take_nothing(*element))
-            continue;
-        if (element->mceq('\n'))
-            break;
-        const auto same = [&](const Lead& need) {
-            return need.first_.element.members == element->members;
-        };
-        if (std::ranges::none_of(needs, same))
-            needs.push_back(Lead(*element, *element, 0));
-    }
-    // The fewer characters a need admits, the more lines it tends to rule out by itself.
-    std::ranges::stable_sort(needs, {},
-                             [](const Lead& need) { return need.first_.element.members.count(); });
-    return needs;
+    return Lead({pattern.begin(), end});
 }
 
 bool Lead::rules_out_group(const char* text) const
 {
-    const auto hopeful = (first_.differences(text) | last_.differences(text + gap_)) == 0;
+    const auto hopeful =
+        (first_.differences(text) | last_.differences(text + elements_.size() - 1)) == 0;
     const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(hopeful);
     return (halves[0] | halves[1]) == 0;
 }
 
+bool Lead::lies_at(std::string_view line, std::size_t at) const
+{
+    for (std::size_t index = 0; index < elements_.size(); ++index) {
+        if (!elements_[index].mceq(line[at + index]))
+            return false;
+    }
+    return true;
+}
+
 std::size_t Lead::find_in(std::string_view line, std::size_t from) const
 {
-    const std::size_t places = line.size() - std::min(gap_, line.size());
+    const std::size_t gap = elements_.size() - 1;
+    const std::size_t places = line.size() - std::min(gap, line.size());
     for (std::size_t group = from; group < places; group += GROUP_SIZE) {
         // The last group reaches back, so as to stay within the line.
         if (places >= GROUP_SIZE && rules_out_group(&line[std::min(group, places - GROUP_SIZE)]))
             continue;
         for (std::size_t at = group; at < std::min(group + GROUP_SIZE, places); ++at) {
-            if (first_.element.mceq(line[at]) && last_.element.mceq(line[at + gap_]))
+            if (lies_at(line, at))
                 return at;
         }
     }
     return std::string_view::npos;
+}
+
+std::vector<Need> Need::needs_of(const Pattern& pattern, Direction direction)
+{
+    // Each stretch between elements that may take a line end lies on one line. Counted from the
+    // start of the pattern, so far line ends surely, and so many more perhaps, come before it.
+    struct Stretch {
+        Need need;
+        int sure = 0;
+        int perhaps = 0;
+    };
+    std::vector<Stretch> stretches(1);
+    auto run_start = pattern.begin();
+    const auto end_run = [&](auto element) {
+        if (run_start != element)
+            stretches.back().need.runs_.push_back(Lead({run_start, element}));
+    };
+    for (auto element = pattern.begin(); element != pattern.end(); ++element) {
+        if (takes_a_character_of_the_line(*element))
+            continue;
+        end_run(element);
+        run_start = element + 1;
+        if (element->kind != PAT_CHARACTER || element->closure) // a closure stays in its line
+            continue;
+        const bool surely = element->members.count() == 1;
+        stretches.push_back({{}, stretches.back().sure + surely, stretches.back().perhaps + !surely});
+    }
+    end_run(pattern.end());
+
+    const Stretch& last = stretches.back();
+    std::vector<Need> needs;
+    for (Stretch& stretch : stretches) {
+        if (stretch.need.runs_.empty())
+            continue;
+        Need& need = needs.emplace_back(std::move(stretch.need));
+        const bool forward = direction == FORWARD;
+        need.nearest = forward ? stretch.sure : last.sure - stretch.sure;
+        need.farthest = need.nearest + (forward ? stretch.perhaps : last.perhaps - stretch.perhaps);
+        need.beyond_start = &stretch == (forward ? &stretches.front() : &last);
+    }
+    return needs;
+}
+
+bool Need::lies_in(std::string_view text) const
+{
+    std::size_t from = 0;
+    for (const Lead& run : runs_) {
+        const std::size_t at = run.find_in(text, from);
+        if (at == std::string_view::npos)
+            return false;
+        from = at + run.size();
+    }
+    return true;
 }
 
 } // namespace vexel

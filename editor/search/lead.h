@@ -3,22 +3,21 @@
 
 #include "editor/search/pattern.h"
 
+#include <span>
+
 namespace vexel {
 
 // A run of elements that each take one character of the same line. Looking at the first and the
 // last of them rules out nearly every place, sixteen places at a time.
 class Lead {
 public:
-    // The run at the start of the pattern, which is given in the order of the scan. Nothing when it
-    // starts in another way.
-    static std::optional<Lead> of(const Pattern& pattern, Direction direction);
+    // The run at the start of a forward pattern. Nothing when it starts in another way.
+    static std::optional<Lead> of(const Pattern& pattern);
 
-    // Each further element that every match takes from the line where the scan tries it, as a run
-    // of its own: those before the first that may take a line end, closures aside.
-    static std::vector<Lead> needs_of(const Pattern& pattern);
-
-    // The first offset from `from` on at which the run might lie; npos when there is none.
+    // The first offset from `from` on at which the whole run lies; npos when there is none.
     std::size_t find_in(std::string_view line, std::size_t from) const;
+
+    std::size_t size() const { return elements_.size(); }
 
 private:
     // Operators work on all the bytes of a group at once.
@@ -34,15 +33,37 @@ private:
 
         Group mask;
         Group bits;
-        PATTERNELEMENT element;
     };
 
-    Lead(const PATTERNELEMENT& first, const PATTERNELEMENT& last, std::size_t gap);
+    explicit Lead(std::span<const PATTERNELEMENT> run);
     bool rules_out_group(const char* text) const;
+    bool lies_at(std::string_view line, std::size_t at) const;
 
+    Pattern elements_; // in text order
     Probe first_;
     Probe last_;
-    std::size_t gap_;
+
+    friend class Need;
+};
+
+// Runs that every match takes, in their order, from one line: the start line, or one that a
+// number of line ends away from it in the direction of the scan.
+class Need {
+public:
+    // Only needs that hold some run. The pattern is given in text order.
+    static std::vector<Need> needs_of(const Pattern& pattern, Direction direction);
+
+    // Whether the runs lie in the text in their order.
+    bool lies_in(std::string_view text) const;
+
+    // The fewest and the most line ends between the start line and the need's line.
+    int nearest = 0;
+    int farthest = 0;
+    // The runs lie on the start line, beyond the start in the direction of the scan.
+    bool beyond_start = false;
+
+private:
+    std::vector<Lead> runs_;
 };
 
 } // namespace vexel

@@ -16,13 +16,16 @@ bool at_buffer_boundary(Position at, Direction direction)
 } // namespace
 
 Matcher::Matcher(Pattern pattern, Direction direction)
-    : compiled_pattern_(std::move(pattern)), direction_(direction),
-      dead_ends_(compiled_pattern_.size())
+    : compiled_pattern_(std::move(pattern)), direction_(direction), shortcuts_(search_shortcuts)
 {
+    if (shortcuts_) {
+        if (direction == FORWARD)
+            lead_ = Lead::of(compiled_pattern_);
+        needs_ = Need::needs_of(compiled_pattern_, direction);
+        looked_at_.resize(needs_.size());
+    }
     if (direction == REVERSE)
         std::ranges::reverse(compiled_pattern_);
-    lead_ = Lead::of(compiled_pattern_, direction);
-    needs_ = Lead::needs_of(compiled_pattern_);
 }
 
 std::optional<Match> Matcher::scan_compiled_pattern(Position from)
@@ -31,11 +34,17 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
         return std::nullopt;
     if (at_buffer_end(from) && direction_ == FORWARD)
         from = {from.line->next_line, 0};
-    std::ranges::fill(dead_ends_, DeadEnd{});
+    std::ranges::fill(looked_at_, std::pair<const TEXTLINE*, bool>{});
     hopeful_line_ = nullptr;
+    start_line_ = nullptr;
+    tries_ = 0;
 
     for (Position at = from;; step(at, direction_)) {
         at = skip_hopeless_starts(at);
+        if (at.line != start_line_) {
+            start_line_ = at.line;
+            dead_places_used_ = 0;
+        }
         // From the boundary a match can take no more than the last line's own line end.
         if (const std::optional<Position> reached = match_compiled_at(0, at))
             return direction_ == FORWARD ? Match{at, *reached} : Match{*reached, at};
@@ -44,41 +53,58 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
     }
 }
 
-// Whether the line holds what a match would take from it after (forward) or before (backward)
-// that place. Once it does, the rest of the scan asks no more.
+// Whether the line and those near it hold what a match from that place would take from them.
+// Once they do, the rest of the scan asks no more.
 bool Matcher::may_match_in(Position at)
 {
     if (at.line == hopeful_line_)
         return true;
     const std::string_view rest = direction_ == FORWARD ? text_after(at) : text_before(at);
-    const auto lies_in_rest = [&](const Lead& run) {
-        return run.find_in(rest, 0) != std::string_view::npos;
-    };
-    // Going forward, the lead itself says where to try.
-    if ((direction_ == REVERSE && lead_ && !lies_in_rest(*lead_)) ||
-        !std::ranges::all_of(needs_, lies_in_rest))
-        return false;
+    for (std::size_t need = 0; need < needs_.size(); ++need) {
+        if (needs_[need].beyond_start ? !needs_[need].lies_in(rest)
+                                      : !need_lies_near(need, at.line))
+            return false;
+    }
     hopeful_line_ = at.line;
     return true;
 }
 
-// Stops at the buffer's boundary at the latest. Backward, it passes only ever to a line's end.
+// Whether one of the lines that the need may lie on, counted from the start line, holds it.
+bool Matcher::need_lies_near(std::size_t need, const TEXTLINE* line)
+{
+    for (int away = 0; away <= needs_[need].farthest && !line->is_header; ++away) {
+        if (away >= needs_[need].nearest) {
+            auto& [looked_at, holds] = looked_at_[need];
+            if (looked_at != line) {
+                looked_at = line;
+                holds = needs_[need].lies_in(line->text());
+            }
+            if (holds)
+                return true;
+        }
+        line = direction_ == FORWARD ? line->next_line : line->prev_line;
+    }
+    return false;
+}
+
+// Stops at the buffer's boundary at the latest. Backward, it passes only ever to a line's end, or
+// to that boundary.
 Position Matcher::skip_hopeless_starts(Position at)
 {
     if (!lead_ && needs_.empty())
         return at;
     if (direction_ == REVERSE) {
-        while (!is_first_line(at.line) && !may_match_in(at))
-            at = end_of(at.line->prev_line);
+        for (; !may_match_in(at); at = end_of(at.line->prev_line)) {
+            if (is_first_line(at.line))
+                return {at.line, 0};
+        }
         return at;
     }
     for (;; at = {at.line->next_line, 0}) {
-        if (may_match_in(at)) {
-            const std::size_t offset = lead_ ? lead_->find_in(at.line->text(), at.offset)
-                                             : static_cast<std::size_t>(at.offset);
-            if (offset != std::string_view::npos)
-                return {at.line, static_cast<int>(offset)};
-        }
+        const std::size_t offset = lead_ ? lead_->find_in(at.line->text(), at.offset)
+                                         : static_cast<std::size_t>(at.offset);
+        if (offset != std::string_view::npos && may_match_in({at.line, static_cast<int>(offset)}))
+            return {at.line, static_cast<int>(offset)};
         if (is_last_line(at.line))
             return end_of(at.line);
     }
@@ -96,38 +122,60 @@ std::optional<Position> Matcher::match_compiled_at(std::size_t index, Position a
     return at;
 }
 
-// Takes all it can, and gives characters back until the rest of the pattern matches.
+// Takes all it can, and gives characters back until the rest of the pattern matches. A place
+// from which the closure has failed once is dead, and so is each place that it then took: from
+// any of them it can only take the same characters and try the rest at the same places again.
 std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
 {
-    DeadEnd& dead_end = dead_ends_[index];
-    if (dead_end.holds(from))
+    std::vector<bool>* const dead = dead_places(index, from.line);
+    if (dead && (*dead)[from.offset])
         return std::nullopt;
 
     Position farthest = from;
-    bool meets_dead_end = false;
     for (Position next = from; take(compiled_pattern_[index], next) && next.line == from.line;) {
-        meets_dead_end = dead_end.holds(next);
-        if (meets_dead_end)
-            break;
+        if (dead && (*dead)[next.offset])
+            break; // the rest is known to fail from there on
         farthest = next;
     }
-    for (Position at = farthest;; at.offset += direction_ == FORWARD ? -1 : 1) {
+    const int step_back = direction_ == FORWARD ? -1 : 1;
+    for (Position at = farthest;; at.offset += step_back) {
         if (const std::optional<Position> reached = match_compiled_at(index + 1, at))
             return reached;
         if (at == from)
             break;
     }
 
-    if (!meets_dead_end)
-        dead_end = {from.line, farthest.offset, farthest.offset};
-    dead_end.low = std::min(dead_end.low, from.offset);
-    dead_end.high = std::max(dead_end.high, from.offset);
+    if (dead) {
+        for (int offset = farthest.offset; offset != from.offset; offset += step_back)
+            (*dead)[offset] = true;
+        (*dead)[from.offset] = true;
+    }
     return std::nullopt;
 }
 
-// Moves past what the element matches. The end of the buffer is no line, so no anchor holds there.
-bool Matcher::take(const PATTERNELEMENT& element, Position& at) const
+std::vector<bool>* Matcher::dead_places(std::size_t index, const TEXTLINE* line)
 {
+    if (!shortcuts_)
+        return nullptr;
+    const auto used = dead_places_.begin() + static_cast<std::ptrdiff_t>(dead_places_used_);
+    const auto found = std::find_if(dead_places_.begin(), used, [&](const DeadPlaces& places) {
+        return places.index == index && places.line == line;
+    });
+    if (found != used)
+        return &found->dead;
+    if (dead_places_used_ == dead_places_.size())
+        dead_places_.emplace_back();
+    DeadPlaces& places = dead_places_[dead_places_used_++];
+    places.index = index;
+    places.line = line;
+    places.dead.assign(line->line_used + 1, false);
+    return &places.dead;
+}
+
+// Moves past what the element matches. The end of the buffer is no line, so no anchor holds there.
+bool Matcher::take(const PATTERNELEMENT& element, Position& at)
+{
+    ++tries_;
     if (element.kind != PAT_CHARACTER)
         return !at_buffer_end(at) &&
                (element.kind == PAT_LINE_START ? at.offset == 0 : at_line_end(at));

@@ -1,5 +1,8 @@
 #include "tests/support/editor.h"
 
+#include "editor/search/matcher.h"
+#include "editor/state.h"
+
 #include <regex.h>
 
 #include <random>
@@ -175,6 +178,111 @@ TEST(Matcher, GivesBackNoMoreThanItMust)
         {"(.*)", "x(a)(b)y\n", "x<(a)(b)>y\n"},
         {"a*[ab]b*", "aabb\n", "<aabb>\n"},
     });
+}
+
+// How many times a scan from dot tries an element at a place, and whether it finds a match.
+std::pair<long long, bool> tries(const std::string& pattern, const std::string& text,
+                                 vexel::Direction direction)
+{
+    Editor editor(text);
+    vexel::Matcher matcher(*vexel::compile_magic_pattern(pattern, false), direction);
+    const bool found = matcher.scan_compiled_pattern(vexel::dot()).has_value();
+    return {matcher.tries(), found};
+}
+
+// A line is ruled out by the runs that every match takes from it, in their order, and from the
+// lines that its line ends lead to; no place of it is then tried.
+TEST(Matcher, TriesNoPlaceOfALineThatCannotHoldAMatch)
+{
+    using enum vexel::Direction;
+    const std::string forty(40, 'a');
+    const struct {
+        std::string pattern;
+        std::string line;
+    } examples[] = {
+        {"a*a*ab", "bbbbbbbbbb" + forty},
+        {"a*a*a*a*a*a*ab", "bbbbbbbbbb" + forty},
+        {"[ab]*a[ab]*ba", "bbbbbbbbbb" + forty},
+        {"a.*b", "bbbbbbbbbb" + forty},
+        {"a*a*a*a*\n9", "the of and"},
+        {".*.*\n.*.*9", "the of and"},
+        {"[^9]*[^9]9", "the of and"},
+        {"[^a]9", "the of and"},
+        {"\n9", "the of and"},
+        {"x[^a]y[^a]z", "x y"},
+    };
+    for (const auto& [pattern, line] : examples) {
+        SCOPED_TRACE(pattern);
+        std::string text;
+        for (int count = 0; count < 20; ++count)
+            text += line + '\n';
+        // Only the boundary place stays to be tried.
+        const long long elements = std::ssize(*vexel::compile_magic_pattern(pattern, false));
+        EXPECT_LE(tries(pattern, '|' + text, FORWARD), std::pair(elements, false));
+        EXPECT_LE(tries(pattern, text + '|', REVERSE), std::pair(elements, false));
+    }
+    // Each rule lets the line through when it holds what it needs.
+    EXPECT_EQ(first_match("[ab]*a[ab]*ba", "ba ab\naaba\n"), "ba ab\n<aaba>\n");
+    EXPECT_EQ(first_match("a*~n9", "a\nb\na\n9\n"), "a\nb\n<a\n9>\n");
+    EXPECT_EQ(first_match("[^9]*[^9]9", "ab\n9\n"), "<ab\n9>\n");
+    EXPECT_EQ(first_match("x[^a]y[^a]z", "x y\nz\n"), "<x y\nz>\n");
+}
+
+// However many ways the closures can split a line, no element is tried twice at one place.
+TEST(Matcher, TriesEachElementAtEachPlaceOfALineOnce)
+{
+    using enum vexel::Direction;
+    const std::string many(300, 'a');
+    const struct {
+        std::string pattern;
+        std::string text;
+        vexel::Direction direction;
+    } examples[] = {
+        {"ba*a*a*a*a*a*a*a*c", "|b" + many + "xc\n", FORWARD},
+        {"ba*a*a*a*a*a*a*a*c", "bx" + many + "c\n|", REVERSE},
+        {"b[ab]*a[ab]*a[ab]*a[ab]*c", "|b" + many + "xc\n", FORWARD},
+        {"b[ab]*a[ab]*a[ab]*a[ab]*c", "bx" + many + "c\n|", REVERSE},
+    };
+    for (const auto& [pattern, text, direction] : examples) {
+        SCOPED_TRACE(pattern);
+        const long long elements = std::ssize(*vexel::compile_magic_pattern(pattern, false));
+        const auto [count, found] = tries(pattern, text, direction);
+        EXPECT_FALSE(found);
+        EXPECT_LE(count, elements * std::ssize(text));
+    }
+}
+
+// The shortcuts pass over only what the plain backtracking would try in vain.
+TEST(Matcher, FindsAndReplacesWithShortcutsWhatItDoesWithout)
+{
+    const std::string atoms[] = {"a", "b", "ab", "ba", ".", "[ab]", "[^a]", "[^a^M]", "^M", "[b^M]"};
+    std::mt19937 random(22);
+    for (int round = 0; round < 3000; ++round) {
+        std::string pattern = random() % 6 == 0 ? "^^" : "";
+        for (auto count = 1 + random() % 5; count > 0; --count)
+            pattern += atoms[random() % std::size(atoms)] + (random() % 3 == 0 ? "*" : "");
+        pattern += random() % 6 == 0 ? "$" : "";
+        std::string text;
+        for (auto count = random() % 30; count > 0; --count)
+            text += "aabbc\n\n"[random() % 7];
+        text += '\n';
+        text.insert(random() % text.size(), 1, '|');
+        const std::string commands[] = {"^S" + pattern + "^[", "^R" + pattern + "^[",
+                                        "M-R" + pattern + "^[x^[",
+                                        "M-^R" + pattern + "^[x^[ynyn!"};
+        const std::string& keys = commands[round % std::size(commands)];
+
+        const auto outcome = [&](bool shortcuts) {
+            vexel::search_shortcuts = shortcuts;
+            Editor editor(text);
+            editor.run("add-mode magic");
+            editor.press(keys);
+            return editor.text() + editor.message() + '|' + editor.value("$match");
+        };
+        const std::string plain = outcome(false);
+        EXPECT_EQ(outcome(true), plain) << keys << " on " << text;
+    }
+    vexel::search_shortcuts = true;
 }
 
 // Where the leftmost match starts and ends.
