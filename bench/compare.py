@@ -61,15 +61,31 @@ FILE_WORK = [
      "read-file in\nadd-mode magic\nreplace-string ne[a-e]*dle pin\nwrite-file out",
      "edit in\n%s/ne[a-e]*dle/pin/g\nwrite! out"),
 ]
-# The text holds no digit, so these fail; each is set against the failed plain search.
+# The text holds no digit, so these fail; each is set against the failed plain search of the
+# same file.
 PLAIN_SEARCH = FILE_WORK[1][2]
-PATTERN_GOAL = 1.5
 PATTERN_WORK = [
-    ("search for [a-z]*9, which is absent",
-     "read-file in\nadd-mode magic\n!force search-forward [a-z]*9"),
-    ("search for e.*t.*9, which is absent",
-     "read-file in\nadd-mode magic\n!force search-forward e.*t.*9"),
+    ("search for [a-z]*9, which is absent", "!force search-forward [a-z]*9"),
+    ("search for e.*t.*9, which is absent", "!force search-forward e.*t.*9"),
 ]
+PATTERN_GOAL = 1.5
+# Shapes that the closures can split many ways, or that reach over a line end. Each fails on
+# the words, and on lines of ten b and forty a, but for `a.*b`, which the words hold.
+RUNS_LINE = "b" * 10 + "a" * 40 + "\n"
+SHAPES = [
+    ("a*a*a*a*a*a*ab", "!force search-forward a*a*a*a*a*a*ab"),
+    ("a*a*ab", "!force search-forward a*a*ab"),
+    ("[ab]*a[ab]*ba", "!force search-forward [ab]*a[ab]*ba"),
+    ("a.*b", "!force search-forward a.*b"),
+    ("a.*b backward", "end-of-file\n!force search-reverse a.*b"),
+    ("a*a*a*a*, Return, 9", '!force search-forward "a*a*a*a*~n9"'),
+    (".*.*, Return, .*.*9", '!force search-forward ".*.*~n.*.*9"'),
+    ("[^9]*[^9]9", "!force search-forward [^9]*[^9]9"),
+    ("[^a]9", "!force search-forward [^a]9"),
+    ("Return, 9", '!force search-forward "~n9"'),
+    ("replace a*a*ab", "replace-string a*a*ab x\nwrite-file out"),
+]
+SHAPE_GOAL = 3
 KILL_AND_YANK = "read-file in\nset-mark\nend-of-file\nkill-region\nyank"
 
 WORDS = ("the of and to in is that for with as on by at from editor buffer window line text "
@@ -127,12 +143,12 @@ def compare(vexel, work, goal, vexel_script, vim_script, runs=RUNS):
     return ours
 
 
-def compare_with_plain(vexel, work, script):
+def compare_with_plain(vexel, work, script, goal, file="in"):
     ours = plain = math.inf
     for _ in range(ROUNDS):
-        ours = min(ours, time_vexel(vexel, script))
-        plain = min(plain, time_vexel(vexel, PLAIN_SEARCH))
-    report(work, f"{ours * 1000:7.1f} ms / {plain * 1000:7.1f} ms", ours / plain, PATTERN_GOAL)
+        ours = min(ours, time_vexel(vexel, f"read-file {file}\nadd-mode magic\n{script}"))
+        plain = min(plain, time_vexel(vexel, PLAIN_SEARCH.replace(" in", f" {file}", 1)))
+    report(work, f"{ours * 1000:7.1f} ms / {plain * 1000:7.1f} ms", ours / plain, goal)
 
 
 def peak_memory(vexel):
@@ -157,7 +173,16 @@ def main():
 
         print("\na failed pattern search / the failed plain search")
         for work, script in PATTERN_WORK:
-            compare_with_plain(vexel, work, script)
+            compare_with_plain(vexel, work, script, PATTERN_GOAL)
+        with open("runs", "w") as file:
+            file.write(RUNS_LINE * LINES)
+        for file, kind in (("in", "words"), ("runs", RUNS_LINE.strip())):
+            print(f"\non lines of {kind}")
+            for work, script in SHAPES:
+                if file == "in" and work.startswith("a.*b"):
+                    continue
+                compare_with_plain(vexel, work, script, SHAPE_GOAL, file)
+        os.remove("runs")
 
         print("\npeak memory / size of the file")
         peak = peak_memory(vexel)

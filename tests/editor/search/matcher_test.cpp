@@ -242,6 +242,8 @@ TEST(Matcher, TriesEachElementAtEachPlaceOfALineOnce)
         {"ba*a*a*a*a*a*a*a*c", "bx" + many + "c\n|", REVERSE},
         {"b[ab]*a[ab]*a[ab]*a[ab]*c", "|b" + many + "xc\n", FORWARD},
         {"b[ab]*a[ab]*a[ab]*a[ab]*c", "bx" + many + "c\n|", REVERSE},
+        {"[ab]*a[ab]*a[ab]*c", '|' + many + "xc\n", FORWARD},
+        {"c[ab]*a[ab]*a[ab]*", "cx" + many + "\n|", REVERSE},
     };
     for (const auto& [pattern, text, direction] : examples) {
         SCOPED_TRACE(pattern);
