@@ -68,8 +68,7 @@ bool Lead::lies_at(std::string_view line, std::size_t at) const
 
 std::size_t Lead::find_in(std::string_view line, std::size_t from) const
 {
-    const std::size_t gap = elements_.size() - 1;
-    const std::size_t places = line.size() - std::min(gap, line.size());
+    const std::size_t places = line.size() - std::min(elements_.size() - 1, line.size());
     for (std::size_t group = from; group < places; group += GROUP_SIZE) {
         // The last group reaches back, so as to stay within the line.
         if (places >= GROUP_SIZE && rules_out_group(&line[std::min(group, places - GROUP_SIZE)]))
@@ -105,7 +104,8 @@ std::vector<Need> Need::needs_of(const Pattern& pattern, Direction direction)
         if (element->kind != PAT_CHARACTER || element->closure) // a closure stays in its line
             continue;
         const bool surely = element->members.count() == 1;
-        stretches.push_back({{}, stretches.back().sure + surely, stretches.back().perhaps + !surely});
+        stretches.push_back(
+            {{}, stretches.back().sure + surely, stretches.back().perhaps + !surely});
     }
     end_run(pattern.end());
 
@@ -115,6 +115,10 @@ std::vector<Need> Need::needs_of(const Pattern& pattern, Direction direction)
         if (stretch.need.runs_.empty())
             continue;
         Need& need = needs.emplace_back(std::move(stretch.need));
+        const auto rarest = std::ranges::min_element(need.runs_, {}, [](const Lead& run) {
+            return std::pair(-std::ssize(run.elements_), run.elements_.front().members.count());
+        });
+        need.rarest_ = rarest - need.runs_.begin();
         const bool forward = direction == FORWARD;
         need.nearest = forward ? stretch.sure : last.sure - stretch.sure;
         need.farthest = need.nearest + (forward ? stretch.perhaps : last.perhaps - stretch.perhaps);
@@ -125,6 +129,9 @@ std::vector<Need> Need::needs_of(const Pattern& pattern, Direction direction)
 
 bool Need::lies_in(std::string_view text) const
 {
+    // The rarest run alone rules out most text, at the cost of one look.
+    if (runs_.size() > 1 && runs_[rarest_].find_in(text, 0) == std::string_view::npos)
+        return false;
     std::size_t from = 0;
     for (const Lead& run : runs_) {
         const std::size_t at = run.find_in(text, from);

@@ -64,6 +64,7 @@ public:
 
 private:
     std::vector<Lead> runs_;
+    std::size_t rarest_ = 0;
 };
 
 } // namespace vexel

@@ -101,10 +101,12 @@ Position Matcher::skip_hopeless_starts(Position at)
         return at;
     }
     for (;; at = {at.line->next_line, 0}) {
-        const std::size_t offset = lead_ ? lead_->find_in(at.line->text(), at.offset)
-                                         : static_cast<std::size_t>(at.offset);
-        if (offset != std::string_view::npos && may_match_in({at.line, static_cast<int>(offset)}))
-            return {at.line, static_cast<int>(offset)};
+        if (may_match_in(at)) {
+            const std::size_t offset = lead_ ? lead_->find_in(at.line->text(), at.offset)
+                                             : static_cast<std::size_t>(at.offset);
+            if (offset != std::string_view::npos)
+                return {at.line, static_cast<int>(offset)};
+        }
         if (is_last_line(at.line))
             return end_of(at.line);
     }

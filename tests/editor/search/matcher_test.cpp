@@ -257,7 +257,8 @@ TEST(Matcher, TriesEachElementAtEachPlaceOfALineOnce)
 // The shortcuts pass over only what the plain backtracking would try in vain.
 TEST(Matcher, FindsAndReplacesWithShortcutsWhatItDoesWithout)
 {
-    const std::string atoms[] = {"a", "b", "ab", "ba", ".", "[ab]", "[^a]", "[^a^M]", "^M", "[b^M]"};
+    const std::string atoms[] = {"a",    "b",    "ab",     "ba", ".",
+                                 "[ab]", "[^a]", "[^a^M]", "^M", "[b^M]"};
     std::mt19937 random(22);
     for (int round = 0; round < 3000; ++round) {
         std::string pattern = random() % 6 == 0 ? "^^" : "";
@@ -270,8 +271,7 @@ TEST(Matcher, FindsAndReplacesWithShortcutsWhatItDoesWithout)
         text += '\n';
         text.insert(random() % text.size(), 1, '|');
         const std::string commands[] = {"^S" + pattern + "^[", "^R" + pattern + "^[",
-                                        "M-R" + pattern + "^[x^[",
-                                        "M-^R" + pattern + "^[x^[ynyn!"};
+                                        "M-R" + pattern + "^[x^[", "M-^R" + pattern + "^[x^[ynyn!"};
         const std::string& keys = commands[round % std::size(commands)];
 
         const auto outcome = [&](bool shortcuts) {
