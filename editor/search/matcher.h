@@ -5,6 +5,8 @@
 #include "editor/search/lead.h"
 #include "editor/search/pattern.h"
 
+#include <deque>
+
 namespace vexel {
 
 struct Match {
@@ -52,8 +54,9 @@ private:
     // For each need, the last line looked at away from the start line, and whether it held it.
     std::vector<std::pair<const TEXTLINE*, bool>> looked_at_;
     const TEXTLINE* hopeful_line_ = nullptr; // one of this scan that may hold a match
-    // Kept while the scan tries the places of one line.
-    std::vector<DeadPlaces> dead_places_;
+    // Kept while the scan tries the places of one line. A deque, as the closures that are being
+    // tried keep theirs while further ones are made.
+    std::deque<DeadPlaces> dead_places_;
     std::size_t dead_places_used_ = 0;
     const TEXTLINE* start_line_ = nullptr;
     long long tries_ = 0;
