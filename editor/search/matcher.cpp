@@ -1,8 +1,11 @@
 #include "editor/search/matcher.h"
 
 #include "editor/text/position.h"
+#include "platform/heap.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace vexel {
 namespace {
@@ -26,6 +29,37 @@ Matcher::Matcher(Pattern pattern, Direction direction)
     }
     if (direction == REVERSE)
         std::ranges::reverse(compiled_pattern_);
+    if (!shortcuts_)
+        return;
+    // A closure stays in its line; only the single elements before it move to the next one.
+    reach_.resize(compiled_pattern_.size());
+    ClosureReach next;
+    for (std::size_t index = 0; index < compiled_pattern_.size(); ++index) {
+        const PATTERNELEMENT& element = compiled_pattern_[index];
+        if (element.closure) {
+            reach_[index] = next;
+            next.first_row += next.farthest - next.nearest + 1;
+        } else if (element.kind == PAT_CHARACTER && element.mceq('\n')) {
+            next.nearest += element.members.count() == 1;
+            ++next.farthest;
+        }
+    }
+    reached_lines_.resize(next.farthest + 1);
+    row_starts_.resize(next.first_row);
+}
+
+Matcher::Matcher(Matcher&& other) noexcept
+    : compiled_pattern_(std::move(other.compiled_pattern_)), direction_(other.direction_),
+      shortcuts_(other.shortcuts_), lead_(std::move(other.lead_)), needs_(std::move(other.needs_)),
+      looked_at_(std::move(other.looked_at_)), reach_(std::move(other.reach_)),
+      reached_lines_(std::move(other.reached_lines_)), row_starts_(std::move(other.row_starts_)),
+      dead_(std::exchange(other.dead_, nullptr)), dead_words_(std::exchange(other.dead_words_, 0))
+{}
+
+Matcher::~Matcher()
+{
+    if (dead_)
+        platform::heap::release(dead_, dead_words_ * sizeof(std::uint64_t));
 }
 
 std::optional<Match> Matcher::scan_compiled_pattern(Position from)
@@ -41,10 +75,8 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
 
     for (Position at = from;; step(at, direction_)) {
         at = skip_hopeless_starts(at);
-        if (at.line != start_line_) {
-            start_line_ = at.line;
-            dead_places_used_ = 0;
-        }
+        if (at.line != start_line_)
+            begin_start_line(at.line);
         // From the boundary a match can take no more than the last line's own line end.
         if (const std::optional<Position> reached = match_compiled_at(0, at))
             return direction_ == FORWARD ? Match{at, *reached} : Match{*reached, at};
@@ -129,13 +161,16 @@ std::optional<Position> Matcher::match_compiled_at(std::size_t index, Position a
 // any of them it can only take the same characters and try the rest at the same places again.
 std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
 {
-    std::vector<bool>* const dead = dead_places(index, from.line);
-    if (dead && (*dead)[from.offset])
+    std::uint64_t* const dead = dead_places(index, from.line);
+    const auto is_dead = [dead](int offset) {
+        return dead && (dead[offset / 64] >> offset % 64 & 1);
+    };
+    if (is_dead(from.offset))
         return std::nullopt;
 
     Position farthest = from;
     for (Position next = from; take(compiled_pattern_[index], next) && next.line == from.line;) {
-        if (dead && (*dead)[next.offset])
+        if (is_dead(next.offset))
             break; // the rest is known to fail from there on
         farthest = next;
     }
@@ -148,30 +183,56 @@ std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
     }
 
     if (dead) {
-        for (int offset = farthest.offset; offset != from.offset; offset += step_back)
-            (*dead)[offset] = true;
-        (*dead)[from.offset] = true;
+        for (int offset = farthest.offset;; offset += step_back) {
+            dead[offset / 64] |= std::uint64_t{1} << offset % 64;
+            if (offset == from.offset)
+                break;
+        }
     }
     return std::nullopt;
 }
 
-std::vector<bool>* Matcher::dead_places(std::size_t index, const TEXTLINE* line)
+// Lays out and clears the table for the lines that a match from this line may reach. Without
+// room for it, the closures remember nothing until the next start line.
+void Matcher::begin_start_line(const TEXTLINE* line)
 {
+    start_line_ = line;
     if (!shortcuts_)
+        return;
+    for (const TEXTLINE*& reached : reached_lines_) {
+        reached = line;
+        line = direction_ == FORWARD ? line->next_line : line->prev_line;
+    }
+    std::size_t words = 0;
+    for (std::size_t index = 0; index < reach_.size(); ++index) {
+        const ClosureReach& reach = reach_[index];
+        for (int away = reach.nearest; away <= reach.farthest && compiled_pattern_[index].closure;
+             ++away) {
+            row_starts_[reach.first_row + away - reach.nearest] = words;
+            words += reached_lines_[away]->line_used / 64 + 1;
+        }
+    }
+    if (words > dead_words_) {
+        if (dead_)
+            platform::heap::release(dead_, dead_words_ * sizeof(std::uint64_t));
+        const std::size_t room = std::max(words, 2 * dead_words_);
+        dead_ = static_cast<std::uint64_t*>(platform::heap::allocate(room * sizeof(std::uint64_t)));
+        dead_words_ = dead_ ? room : 0;
+    }
+    if (dead_)
+        std::memset(dead_, 0, words * sizeof(std::uint64_t));
+}
+
+// The row of the closure at `index` for that line; null without a table.
+std::uint64_t* Matcher::dead_places(std::size_t index, const TEXTLINE* line)
+{
+    if (!dead_)
         return nullptr;
-    const auto used = dead_places_.begin() + static_cast<std::ptrdiff_t>(dead_places_used_);
-    const auto found = std::find_if(dead_places_.begin(), used, [&](const DeadPlaces& places) {
-        return places.index == index && places.line == line;
-    });
-    if (found != used)
-        return &found->dead;
-    if (dead_places_used_ == dead_places_.size())
-        dead_places_.emplace_back();
-    DeadPlaces& places = dead_places_[dead_places_used_++];
-    places.index = index;
-    places.line = line;
-    places.dead.assign(line->line_used + 1, false);
-    return &places.dead;
+    const ClosureReach& reach = reach_[index];
+    for (int away = reach.nearest;; ++away) {
+        if (reached_lines_[away] == line || away == reach.farthest)
+            return dead_ + row_starts_[reach.first_row + away - reach.nearest];
+    }
 }
 
 // Moves past what the element matches. The end of the buffer is no line, so no anchor holds there.

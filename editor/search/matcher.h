@@ -5,7 +5,7 @@
 #include "editor/search/lead.h"
 #include "editor/search/pattern.h"
 
-#include <deque>
+#include <cstdint>
 
 namespace vexel {
 
@@ -22,6 +22,9 @@ class Matcher {
 public:
     // The pattern is given in text order.
     Matcher(Pattern pattern, Direction direction);
+    Matcher(Matcher&& other) noexcept;
+    Matcher& operator=(Matcher&&) = delete;
+    ~Matcher();
 
     // The first match from there on. No match runs over an end of the buffer, but a forward scan
     // from the very end begins again at the top.
@@ -31,11 +34,12 @@ public:
     long long tries() const { return tries_; }
 
 private:
-    // The places of one line from which the closure at `index` is known not to lead to a match.
-    struct DeadPlaces {
-        std::size_t index = 0;
-        const TEXTLINE* line = nullptr;
-        std::vector<bool> dead;
+    // The lines that a closure may stand on: so many line ends, at the fewest and at the most,
+    // after the start line. Its rows of dead places, one a line, begin at `first_row`.
+    struct ClosureReach {
+        int nearest = 0;
+        int farthest = 0;
+        std::size_t first_row = 0;
     };
 
     bool may_match_in(Position at);
@@ -43,7 +47,8 @@ private:
     Position skip_hopeless_starts(Position at);
     std::optional<Position> match_compiled_at(std::size_t index, Position at);
     std::optional<Position> match_closure(std::size_t index, Position from);
-    std::vector<bool>* dead_places(std::size_t index, const TEXTLINE* line);
+    void begin_start_line(const TEXTLINE* line);
+    std::uint64_t* dead_places(std::size_t index, const TEXTLINE* line);
     bool take(const PATTERNELEMENT& element, Position& at);
 
     Pattern compiled_pattern_; // in the order of the scan
@@ -54,10 +59,13 @@ private:
     // For each need, the last line looked at away from the start line, and whether it held it.
     std::vector<std::pair<const TEXTLINE*, bool>> looked_at_;
     const TEXTLINE* hopeful_line_ = nullptr; // one of this scan that may hold a match
-    // Kept while the scan tries the places of one line. A deque, as the closures that are being
-    // tried keep theirs while further ones are made.
-    std::deque<DeadPlaces> dead_places_;
-    std::size_t dead_places_used_ = 0;
+    // Kept while the scan tries the places of one start line: for each closure and each line it
+    // may stand on, one bit for each place of that line, in one table from the heap.
+    std::vector<ClosureReach> reach_;            // by element, for closures only
+    std::vector<const TEXTLINE*> reached_lines_; // by line ends after the start line
+    std::vector<std::size_t> row_starts_;        // in words of the table
+    std::uint64_t* dead_ = nullptr;              // none when the heap had no room
+    std::size_t dead_words_ = 0;
     const TEXTLINE* start_line_ = nullptr;
     long long tries_ = 0;
 };
