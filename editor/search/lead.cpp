@@ -17,8 +17,10 @@ Lead::Probe::Probe(const PATTERNELEMENT& probed)
             in_some |= code;
         }
     }
-    mask = Group{} + static_cast<std::uint8_t>(~(in_all ^ in_some));
+    const auto agreed = static_cast<std::uint8_t>(~(in_all ^ in_some));
+    mask = Group{} + agreed;
     bits = Group{} + static_cast<std::uint8_t>(in_all);
+    exact = std::size_t{1} << (8 - std::popcount(agreed)) == probed.members.count();
 }
 
 Lead::Group Lead::Probe::differences(const char* text) const
@@ -29,7 +31,8 @@ Lead::Group Lead::Probe::differences(const char* text) const
 }
 
 Lead::Lead(std::span<const PATTERNELEMENT> run)
-    : elements_(run.begin(), run.end()), first_(run.front()), last_(run.back())
+    : elements_(run.begin(), run.end()), first_(run.front()), last_(run.back()),
+      probes_suffice_(run.size() <= 2 && first_.exact && last_.exact)
 {}
 
 namespace {
@@ -49,12 +52,17 @@ std::optional<Lead> Lead::of(const Pattern& pattern)
     return Lead({pattern.begin(), end});
 }
 
-bool Lead::rules_out_group(const char* text) const
+// One bit for each place in the group at which the run may start, the first place lowest.
+unsigned Lead::hopeful_places(const char* text) const
 {
     const auto hopeful =
         (first_.differences(text) | last_.differences(text + elements_.size() - 1)) == 0;
-    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(hopeful);
-    return (halves[0] | halves[1]) == 0;
+    // Through a vector, the halves stay in registers. The product gathers the low bit of each
+    // byte of a half into its top byte.
+    using Halves [[gnu::vector_size(GROUP_SIZE)]] = std::uint64_t;
+    const auto halves = std::bit_cast<Halves>(hopeful) & 0x0101010101010101;
+    const auto gathered = halves * 0x0102040810204080 >> 56;
+    return static_cast<unsigned>(gathered[0] | gathered[1] << 8);
 }
 
 bool Lead::lies_at(std::string_view line, std::size_t at) const
@@ -69,12 +77,25 @@ bool Lead::lies_at(std::string_view line, std::size_t at) const
 std::size_t Lead::find_in(std::string_view line, std::size_t from) const
 {
     const std::size_t places = line.size() - std::min(elements_.size() - 1, line.size());
-    for (std::size_t group = from; group < places; group += GROUP_SIZE) {
-        // The last group reaches back, so as to stay within the line.
-        if (places >= GROUP_SIZE && rules_out_group(&line[std::min(group, places - GROUP_SIZE)]))
-            continue;
-        for (std::size_t at = group; at < std::min(group + GROUP_SIZE, places); ++at) {
+    // A run of common characters often lies at the very place, where one look finds it.
+    if (from < places && lies_at(line, from))
+        return from;
+    if (places < GROUP_SIZE) {
+        for (std::size_t at = from + 1; at < places; ++at) {
             if (lies_at(line, at))
+                return at;
+        }
+        return std::string_view::npos;
+    }
+    static_assert(std::endian::native == std::endian::little, "the first place is the low byte");
+    for (std::size_t group = from; group < places; group += GROUP_SIZE) {
+        // The last group reaches back, so as to stay within the line, past places already seen.
+        const std::size_t first = std::min(group, places - GROUP_SIZE);
+        const std::size_t seen = group - first;
+        for (unsigned hopeful = hopeful_places(&line[first]) >> seen << seen; hopeful != 0;
+             hopeful &= hopeful - 1) {
+            const std::size_t at = first + std::countr_zero(hopeful);
+            if (probes_suffice_ || lies_at(line, at))
                 return at;
         }
     }
@@ -130,7 +151,7 @@ std::vector<Need> Need::needs_of(const Pattern& pattern, Direction direction)
 bool Need::lies_in(std::string_view text) const
 {
     // The rarest run alone rules out most text, at the cost of one look.
-    if (runs_.size() > 1 && runs_[rarest_].find_in(text, 0) == std::string_view::npos)
+    if (rarest_ != 0 && runs_[rarest_].find_in(text, 0) == std::string_view::npos)
         return false;
     std::size_t from = 0;
     for (const Lead& run : runs_) {

@@ -33,15 +33,17 @@ private:
 
         Group mask;
         Group bits;
+        bool exact = false; // a byte is 0 only where the text holds a member
     };
 
     explicit Lead(std::span<const PATTERNELEMENT> run);
-    bool rules_out_group(const char* text) const;
+    unsigned hopeful_places(const char* text) const;
     bool lies_at(std::string_view line, std::size_t at) const;
 
     Pattern elements_; // in text order
     Probe first_;
     Probe last_;
+    bool probes_suffice_; // the run lies wherever its first and last elements do
 
     friend class Need;
 };

@@ -16,6 +16,19 @@ bool at_buffer_boundary(Position at, Direction direction)
                                 : at.offset == 0 && is_first_line(at.line);
 }
 
+// Sets the bits from `low` to `high`, a word at a time.
+void mark_dead(std::uint64_t* dead, int low, int high)
+{
+    const auto bits_from = [](int offset) { return ~std::uint64_t{0} << offset % 64; };
+    std::uint64_t* const last = dead + high / 64;
+    const std::uint64_t in_last = ~(bits_from(high) << 1);
+    dead += low / 64;
+    std::uint64_t bits = bits_from(low);
+    for (; dead != last; ++dead, bits = ~std::uint64_t{0})
+        *dead |= bits;
+    *dead |= bits & in_last;
+}
+
 } // namespace
 
 Matcher::Matcher(Pattern pattern, Direction direction)
@@ -75,8 +88,10 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
 
     for (Position at = from;; step(at, direction_)) {
         at = skip_hopeless_starts(at);
-        if (at.line != start_line_)
-            begin_start_line(at.line);
+        if (at.line != start_line_) {
+            start_line_ = at.line;
+            laid_out_ = false; // until a closure is tried, as on many lines none is
+        }
         // From the boundary a match can take no more than the last line's own line end.
         if (const std::optional<Position> reached = match_compiled_at(0, at))
             return direction_ == FORWARD ? Match{at, *reached} : Match{*reached, at};
@@ -168,37 +183,51 @@ std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
     if (is_dead(from.offset))
         return std::nullopt;
 
-    Position farthest = from;
-    for (Position next = from; take(compiled_pattern_[index], next) && next.line == from.line;) {
-        if (is_dead(next.offset))
-            break; // the rest is known to fail from there on
-        farthest = next;
-    }
+    // The closure stays in its line, so it reads the line's own bytes; a line end stops it.
+    const PATTERNELEMENT& element = compiled_pattern_[index];
+    const std::string_view text = from.line->is_header ? std::string_view() : from.line->text();
     const int step_back = direction_ == FORWARD ? -1 : 1;
+    Position farthest = from;
+    for (int next = from.offset;; next -= step_back) {
+        ++tries_;
+        const bool takes = direction_ == FORWARD
+                               ? next < std::ssize(text) && element.mceq(text[next])
+                               : next > 0 && element.mceq(text[next - 1]);
+        if (!takes || is_dead(next - step_back))
+            break; // from a dead place the rest is known to fail
+        farthest.offset = next - step_back;
+    }
+    // Where a single element follows, it is tried here on the line's characters, without a call.
+    const PATTERNELEMENT* const single =
+        index + 1 < compiled_pattern_.size() &&
+                compiled_pattern_[index + 1].kind == PAT_CHARACTER &&
+                !compiled_pattern_[index + 1].closure
+            ? &compiled_pattern_[index + 1]
+            : nullptr;
     for (Position at = farthest;; at.offset += step_back) {
-        if (const std::optional<Position> reached = match_compiled_at(index + 1, at))
+        const int taken = direction_ == FORWARD ? at.offset : at.offset - 1;
+        if (single && taken >= 0 && taken < std::ssize(text) && !single->mceq(text[taken]))
+            ++tries_;
+        else if (const std::optional<Position> reached = match_compiled_at(index + 1, at))
             return reached;
         if (at == from)
             break;
     }
 
-    if (dead) {
-        for (int offset = farthest.offset;; offset += step_back) {
-            dead[offset / 64] |= std::uint64_t{1} << offset % 64;
-            if (offset == from.offset)
-                break;
-        }
-    }
+    if (dead)
+        mark_dead(dead, std::min(from.offset, farthest.offset),
+                  std::max(from.offset, farthest.offset));
     return std::nullopt;
 }
 
-// Lays out and clears the table for the lines that a match from this line may reach. Without
-// room for it, the closures remember nothing until the next start line.
-void Matcher::begin_start_line(const TEXTLINE* line)
+// Lays out and clears the table for the lines that a match from the start line may reach.
+// Without room for it, the closures remember nothing until the next start line.
+void Matcher::lay_out_table()
 {
-    start_line_ = line;
+    laid_out_ = true;
     if (!shortcuts_)
         return;
+    const TEXTLINE* line = start_line_;
     for (const TEXTLINE*& reached : reached_lines_) {
         reached = line;
         line = direction_ == FORWARD ? line->next_line : line->prev_line;
@@ -226,11 +255,13 @@ void Matcher::begin_start_line(const TEXTLINE* line)
 // The row of the closure at `index` for that line; null without a table.
 std::uint64_t* Matcher::dead_places(std::size_t index, const TEXTLINE* line)
 {
+    if (!laid_out_)
+        lay_out_table();
     if (!dead_)
         return nullptr;
     const ClosureReach& reach = reach_[index];
     for (int away = reach.nearest;; ++away) {
-        if (reached_lines_[away] == line || away == reach.farthest)
+        if (away == reach.farthest || reached_lines_[away] == line)
             return dead_ + row_starts_[reach.first_row + away - reach.nearest];
     }
 }

@@ -47,7 +47,7 @@ private:
     Position skip_hopeless_starts(Position at);
     std::optional<Position> match_compiled_at(std::size_t index, Position at);
     std::optional<Position> match_closure(std::size_t index, Position from);
-    void begin_start_line(const TEXTLINE* line);
+    void lay_out_table();
     std::uint64_t* dead_places(std::size_t index, const TEXTLINE* line);
     bool take(const PATTERNELEMENT& element, Position& at);
 
@@ -67,6 +67,7 @@ private:
     std::uint64_t* dead_ = nullptr;              // none when the heap had no room
     std::size_t dead_words_ = 0;
     const TEXTLINE* start_line_ = nullptr;
+    bool laid_out_ = false;
     long long tries_ = 0;
 };
 
