@@ -116,11 +116,12 @@ bool Matcher::may_match_in(Position at)
     return true;
 }
 
-// Whether one of the lines that the need may lie on, counted from the start line, holds it.
+// Whether one of the lines that the need may lie on, counted from the start line, holds it. A
+// backward scan starts on the header line, which holds nothing, at the end of the buffer.
 bool Matcher::need_lies_near(std::size_t need, const TEXTLINE* line)
 {
-    for (int away = 0; away <= needs_[need].farthest && !line->is_header; ++away) {
-        if (away >= needs_[need].nearest) {
+    for (int away = 0; away <= needs_[need].farthest && (away == 0 || !line->is_header); ++away) {
+        if (away >= needs_[need].nearest && !line->is_header) {
             auto& [looked_at, holds] = looked_at_[need];
             if (looked_at != line) {
                 looked_at = line;

@@ -88,6 +88,7 @@ TEST(Matcher, FindsEmptyMatchesAtTheEndsOfTheBuffer)
           {
               {"the last line's end", "a\n|b\n", "^S$^[", "a\nb|\n", ""},
               {"the last line end itself", "a\nb|\n", "^S[^^x]^[", "a\nb\n|", ""},
+              {"it, backward from the end", "ab\n|", "^Rb[^^x]^[", "a|b\n", ""},
               {"an empty last line", "|a\n\n", "^S^^$^[", "a\n|\n", ""},
               {"there is no line after the last", "|a\n", "^S^^$^[", "|a\n", "Not found"},
               {"the first line's start", "a|b\n", "^R^^^[", "|ab\n", ""},
@@ -269,7 +270,7 @@ TEST(Matcher, FindsAndReplacesWithShortcutsWhatItDoesWithout)
         for (auto count = random() % 30; count > 0; --count)
             text += "aabbc\n\n"[random() % 7];
         text += '\n';
-        text.insert(random() % text.size(), 1, '|');
+        text.insert(random() % (text.size() + 1), 1, '|'); // the end of the buffer too
         const std::string commands[] = {"^S" + pattern + "^[", "^R" + pattern + "^[",
                                         "M-R" + pattern + "^[x^[", "M-^R" + pattern + "^[x^[ynyn!"};
         const std::string& keys = commands[round % std::size(commands)];
