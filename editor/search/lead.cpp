@@ -57,12 +57,14 @@ unsigned Lead::hopeful_places(const char* text) const
 {
     const auto hopeful =
         (first_.differences(text) | last_.differences(text + elements_.size() - 1)) == 0;
-    // Through a vector, the halves stay in registers. The product gathers the low bit of each
-    // byte of a half into its top byte.
-    using Halves [[gnu::vector_size(GROUP_SIZE)]] = std::uint64_t;
-    const auto halves = std::bit_cast<Halves>(hopeful) & 0x0101010101010101;
-    const auto gathered = halves * 0x0102040810204080 >> 56;
-    return static_cast<unsigned>(gathered[0] | gathered[1] << 8);
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(hopeful);
+    if ((halves[0] | halves[1]) == 0)
+        return 0; // as in most groups
+    // The product gathers the low bit of each byte of a half into its top byte.
+    const auto gathered = [](std::uint64_t half) {
+        return (half & 0x0101010101010101) * 0x0102040810204080 >> 56;
+    };
+    return static_cast<unsigned>(gathered(halves[0]) | gathered(halves[1]) << 8);
 }
 
 bool Lead::lies_at(std::string_view line, std::size_t at) const

@@ -58,6 +58,8 @@ public:
     // Whether the runs lie in the text in their order.
     bool lies_in(std::string_view text) const;
 
+    bool is_one_run() const { return runs_.size() == 1; }
+
     // The fewest and the most line ends between the start line and the need's line.
     int nearest = 0;
     int farthest = 0;

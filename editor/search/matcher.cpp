@@ -38,6 +38,10 @@ Matcher::Matcher(Pattern pattern, Direction direction)
         if (direction == FORWARD)
             lead_ = Lead::of(compiled_pattern_);
         needs_ = Need::needs_of(compiled_pattern_, direction);
+        // Going forward, the lead itself says where to try, so a need that is the lead alone
+        // would only make each line be read twice.
+        if (lead_ && !needs_.empty() && needs_.front().beyond_start && needs_.front().is_one_run())
+            needs_.erase(needs_.begin());
         looked_at_.resize(needs_.size());
     }
     if (direction == REVERSE)
