@@ -23,7 +23,7 @@
 #include "editor/language/command_line.h"
 #include "editor/language/macros.h"
 #include "editor/language/variables.h"
-#include "editor/screen/refusals.h"
+#include "editor/registry/command_registry.h"
 #include "editor/search/replace.h"
 #include "editor/search/search.h"
 #include "editor/state.h"
@@ -31,9 +31,6 @@
 #include "editor/windows/buffer_list.h"
 #include "editor/windows/screen_size.h"
 #include "editor/windows/window_commands.h"
-
-#include <algorithm>
-#include <array>
 
 namespace vexel {
 namespace {
@@ -204,48 +201,11 @@ constexpr COMMANDNAME command_name_table[] = {
     {"yank", yank, REFUSED_IN_VIEW},
 };
 
-// Null for a command that has no name.
-const COMMANDNAME* row_of(Command handler)
-{
-    const auto* row = std::ranges::find(command_name_table, handler, &COMMANDNAME::handler);
-    return row == std::end(command_name_table) ? nullptr : row;
-}
-
 } // namespace
 
-std::span<const COMMANDNAME> command_names()
+void install_command_names()
 {
-    return command_name_table;
-}
-
-Command name_to_handler(std::string_view name)
-{
-    // Every line of a script comes here, and the table's own order is not quite sorted.
-    static constexpr auto sorted = [] {
-        auto rows = std::to_array(command_name_table);
-        std::ranges::sort(rows, {}, &COMMANDNAME::name);
-        return rows;
-    }();
-    const auto* row = std::ranges::lower_bound(sorted, name, {}, &COMMANDNAME::name);
-    return row != sorted.end() && row->name == name ? row->handler : nullptr;
-}
-
-std::string_view handler_to_name(Command handler)
-{
-    const COMMANDNAME* row = row_of(handler);
-    return row ? row->name : "";
-}
-
-Status invoke_command(Command handler, bool f, int n)
-{
-    // Every key and hook comes here, and only under -r or in VIEW mode need the row be found.
-    const COMMANDNAME* row = restricted_mode || in_view_mode() ? row_of(handler) : nullptr;
-    const Flags guards = row ? row->guards : 0;
-    if ((guards & REFUSED_WHEN_RESTRICTED) && restricted_mode)
-        return refuse_when_restricted();
-    if ((guards & REFUSED_IN_VIEW) && in_view_mode())
-        return refuse_in_view_mode();
-    return handler(f, n);
+    install_command_table(command_name_table);
 }
 
 } // namespace vexel

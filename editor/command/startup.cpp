@@ -10,6 +10,7 @@
 #include "editor/input/key_names.h"
 #include "editor/language/macros.h"
 #include "editor/numbers.h"
+#include "editor/registry/command_registry.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
 #include "editor/screen/key_lookahead.h"
@@ -182,6 +183,7 @@ void go_to_first_place(const Startup& startup)
 void start_up(std::span<char*> arguments)
 {
     const std::vector<std::string> words = take_arguments(arguments);
+    install_command_names();
     display_open();
     init_first_buffer_and_window();
     install_default_bindings();

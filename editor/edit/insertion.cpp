@@ -1,6 +1,5 @@
 #include "editor/edit/insertion.h"
 
-#include "editor/command/command_names.h"
 #include "editor/edit/deletion.h"
 #include "editor/edit/fences.h"
 #include "editor/edit/motion.h"
@@ -9,6 +8,7 @@
 #include "editor/input/hooks.h"
 #include "editor/input/keyboard.h"
 #include "editor/input/prompt.h"
+#include "editor/registry/command_registry.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"

@@ -1,9 +1,9 @@
 #include "editor/input/prompt.h"
 
-#include "editor/command/command_names.h"
 #include "editor/input/key_names.h"
 #include "editor/input/keyboard.h"
 #include "editor/language/arguments.h"
+#include "editor/registry/command_registry.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/screen/screen_driver.h"

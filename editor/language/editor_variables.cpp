@@ -1,6 +1,5 @@
 #include "editor/language/editor_variables.h"
 
-#include "editor/command/command_names.h"
 #include "editor/edit/deletion.h"
 #include "editor/edit/insertion.h"
 #include "editor/edit/motion.h"
@@ -13,6 +12,7 @@
 #include "editor/language/trace.h"
 #include "editor/language/values.h"
 #include "editor/numbers.h"
+#include "editor/registry/command_registry.h"
 #include "editor/scope.h"
 #include "editor/screen/key_lookahead.h"
 #include "editor/screen/message_line.h"

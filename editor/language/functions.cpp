@@ -1,6 +1,5 @@
 #include "editor/language/functions.h"
 
-#include "editor/command/command_names.h"
 #include "editor/input/bindings.h"
 #include "editor/input/key_names.h"
 #include "editor/input/keyboard.h"
@@ -8,6 +7,7 @@
 #include "editor/language/tokens.h"
 #include "editor/language/values.h"
 #include "editor/numbers.h"
+#include "editor/registry/command_registry.h"
 #include "editor/scope.h"
 #include "editor/state.h"
 #include "platform/dos.h"

@@ -8,6 +8,7 @@
 #include "editor/command/command_names.h"
 #include "editor/command/main_loop.h"
 #include "editor/command/startup.h"
+#include "editor/registry/command_registry.h"
 #include "editor/scope.h"
 #include "editor/state.h"
 #include "editor/text/buffer.h"
@@ -184,6 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
 
     test::MemoryHost host;
     platform::host = &host;
+    vexel::install_command_names(); // the names are wanted before start-up
     const std::string keys = expand(sections[0], Reader::keyboard);
     host.keys.assign(keys.begin(), keys.end());
     host.type_ahead = size % 2 == 0;

@@ -1,6 +1,6 @@
-#include "editor/command/command_names.h"
 #include "editor/input/bindings.h"
 #include "editor/input/key_names.h"
+#include "editor/registry/command_registry.h"
 #include "tests/support/editor.h"
 
 namespace test {
@@ -42,6 +42,7 @@ TEST(Bindings, EveryDefaultIsADistinctKeyWhoseNameReadsBack)
 
 TEST(Bindings, OnlyRunSharesItsCommandWithAnotherName)
 {
+    const Editor editor("");
     EXPECT_EQ(command_names().size(), 163U);
     for (const COMMANDNAME& row : command_names())
         EXPECT_EQ(handler_to_name(row.handler), row.name == "run" ? "execute-procedure" : row.name);

@@ -1,6 +1,6 @@
-#include "editor/command/command_names.h"
 #include "editor/command/default_bindings.h"
 #include "editor/language/editor_variables.h"
+#include "editor/registry/command_registry.h"
 #include "tests/support/editor.h"
 #include "tests/support/process.h"
 
@@ -66,6 +66,7 @@ TEST(HelpFile, MentionsEveryKey)
 
 TEST(HelpFile, NamesOnlyCommandsThatExist)
 {
+    const Editor editor("");
     const auto names = in_help(R"((?:^|[ (])([a-z]+(?:-[a-z0-9]+)+))");
     EXPECT_GT(names.size(), 90U);
     for (const std::string& name : names)
