@@ -1,10 +1,10 @@
 #include "editor/command/binding_commands.h"
 
-#include "editor/input/bindings.h"
 #include "editor/input/key_names.h"
 #include "editor/input/keyboard.h"
 #include "editor/input/prompt.h"
 #include "editor/language/arguments.h"
+#include "editor/registry/bindings.h"
 #include "editor/registry/command_registry.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"

@@ -2,9 +2,9 @@
 
 #include "editor/files/file_search.h"
 #include "editor/files/reading.h"
-#include "editor/input/bindings.h"
 #include "editor/input/key_names.h"
 #include "editor/input/prompt.h"
+#include "editor/registry/bindings.h"
 #include "editor/registry/command_registry.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"

@@ -3,11 +3,10 @@
 #include "editor/characters.h"
 #include "editor/edit/insertion.h"
 #include "editor/files/writing.h"
-#include "editor/input/bindings.h"
-#include "editor/input/hooks.h"
 #include "editor/input/keyboard.h"
 #include "editor/input/prompt.h"
 #include "editor/registry/command_registry.h"
+#include "editor/registry/hooks.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
@@ -93,21 +92,13 @@ Keystroke read_keystroke()
 
 void execute_key(KeyCode key, bool f, int n)
 {
-    if (const Command handler = key_to_handler(key)) {
-        current_command_flags = 0;
-        invoke_command(handler, f, n);
-        previous_command_flags = current_command_flags;
+    if (run_key_binding(key, f, n))
         return;
-    }
 
     if (key == ' ' && n >= 0 && !in_view_mode())
         wrap_if_past_fill_column();
-    if (key < ' ' || key > 0xFF) {
-        terminal_ops.sound_beep();
-        message_printf("[Key not bound]");
-    } else if (n > 0) {
+    if (n > 0)
         insert_typed_character(n, static_cast<char>(key));
-    }
     previous_command_flags = current_command_flags = 0;
 }
 

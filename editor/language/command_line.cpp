@@ -1,11 +1,11 @@
 #include "editor/language/command_line.h"
 
-#include "editor/input/nesting.h"
 #include "editor/input/prompt.h"
 #include "editor/language/arguments.h"
 #include "editor/language/tokens.h"
 #include "editor/numbers.h"
 #include "editor/registry/command_registry.h"
+#include "editor/registry/nesting.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"

@@ -1,12 +1,12 @@
 #include "editor/language/functions.h"
 
-#include "editor/input/bindings.h"
 #include "editor/input/key_names.h"
 #include "editor/input/keyboard.h"
 #include "editor/language/arguments.h"
 #include "editor/language/tokens.h"
 #include "editor/language/values.h"
 #include "editor/numbers.h"
+#include "editor/registry/bindings.h"
 #include "editor/registry/command_registry.h"
 #include "editor/scope.h"
 #include "editor/state.h"

@@ -1,11 +1,11 @@
 #include "editor/language/script.h"
 
-#include "editor/input/nesting.h"
 #include "editor/language/arguments.h"
 #include "editor/language/command_line.h"
 #include "editor/language/tokens.h"
 #include "editor/language/trace.h"
 #include "editor/language/values.h"
+#include "editor/registry/nesting.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/text/buffer.h"

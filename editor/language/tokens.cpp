@@ -1,10 +1,10 @@
 #include "editor/language/tokens.h"
 
-#include "editor/input/nesting.h"
 #include "editor/input/prompt.h"
 #include "editor/language/functions.h"
 #include "editor/language/values.h"
 #include "editor/language/variables.h"
+#include "editor/registry/nesting.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
 #include "editor/text/buffer.h"

@@ -1,7 +1,10 @@
 #include "editor/registry/command_registry.h"
 
+#include "editor/registry/bindings.h"
 #include "editor/scope.h"
+#include "editor/screen/message_line.h"
 #include "editor/screen/refusals.h"
+#include "editor/screen/screen_driver.h"
 #include "editor/state.h"
 
 #include <algorithm>
@@ -59,6 +62,22 @@ Status invoke_command(Command handler, bool f, int n)
     if ((guards & REFUSED_IN_VIEW) && in_view_mode())
         return refuse_in_view_mode();
     return handler(f, n);
+}
+
+bool run_key_binding(KeyCode key, bool f, int n)
+{
+    if (const Command handler = key_to_handler(key)) {
+        current_command_flags = 0;
+        invoke_command(handler, f, n);
+        previous_command_flags = current_command_flags;
+        return true;
+    }
+    if (key >= ' ' && key <= 0xFF)
+        return false;
+    terminal_ops.sound_beep();
+    message_printf("[Key not bound]");
+    previous_command_flags = current_command_flags = 0;
+    return true;
 }
 
 } // namespace vexel

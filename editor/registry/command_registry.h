@@ -33,4 +33,8 @@ std::string_view handler_to_name(Command handler);
 // come here, and so does code that runs a guarded command, so that none passes them by.
 Status invoke_command(Command handler, bool f, int n);
 
+// Runs the command bound to the key, as a typed key runs it; an unbound key that is no character
+// beeps. False for an unbound character, which is the caller's to insert.
+bool run_key_binding(KeyCode key, bool f, int n);
+
 } // namespace vexel

@@ -1,5 +1,5 @@
-#include "editor/input/bindings.h"
 #include "editor/input/key_names.h"
+#include "editor/registry/bindings.h"
 #include "editor/registry/command_registry.h"
 #include "tests/support/editor.h"
 

@@ -1,4 +1,4 @@
-#include "editor/input/bindings.h"
+#include "editor/registry/bindings.h"
 
 #include "editor/scope.h"
 

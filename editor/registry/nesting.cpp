@@ -1,4 +1,4 @@
-#include "editor/input/nesting.h"
+#include "editor/registry/nesting.h"
 
 #include "editor/screen/message_line.h"
 #include "editor/state.h"
