@@ -85,10 +85,11 @@ constexpr EditorVariable setting(std::string_view name)
             }};
 }
 
+// Through the registry, as the command's name would run it.
 template <Command Run>
 Status by_command(Value value)
 {
-    return Run(true, text_to_int(value));
+    return invoke_command(Run, true, text_to_int(value));
 }
 
 Status read_only(Value)
