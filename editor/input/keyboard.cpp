@@ -3,6 +3,7 @@
 #include "editor/input/key_names.h"
 #include "editor/scope.h"
 #include "editor/screen/display.h"
+#include "editor/screen/key_lookahead.h"
 #include "editor/screen/message_line.h"
 #include "editor/screen/screen_driver.h"
 
@@ -20,15 +21,12 @@ namespace {
 
 constexpr std::size_t MAX_MACRO_KEYS = 255;
 
-enum MacroState : std::uint8_t { MACRO_STOPPED, MACRO_PLAYING, MACRO_RECORDING };
-
-MacroState key_macro_state = MACRO_STOPPED;
 std::string key_macro_keys;
 std::size_t key_macro_position = 0;
 int key_macro_repeats = 0; // the play under way included
 
 const OnReset reset{restore(meta_prefix_key, ctlx_prefix_key, repeat_prefix_key, abort_key,
-                            last_raw_key, key_macro_state, key_macro_keys)};
+                            last_raw_key, key_macro_keys)};
 
 std::optional<int> play_key()
 {
@@ -95,11 +93,6 @@ KeyCode read_answer_key(KeyCode terminator)
         if (!(key & KEY_FN) || key == abort_key || key == terminator)
             return key;
     }
-}
-
-bool key_macro_playing()
-{
-    return key_macro_state == MACRO_PLAYING;
 }
 
 Status begin_macro(bool, int)

@@ -27,8 +27,6 @@ KeyCode read_command_key();
 // it is passed over unless it is the abort key or the terminator.
 KeyCode read_answer_key(KeyCode terminator = 0);
 
-bool key_macro_playing();
-
 Status begin_macro(bool f, int n);
 Status end_macro(bool f, int n);
 Status execute_macro(bool f, int n);

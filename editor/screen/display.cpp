@@ -1,6 +1,5 @@
 #include "editor/screen/display.h"
 
-#include "editor/input/keyboard.h"
 #include "editor/scope.h"
 #include "editor/screen/key_lookahead.h"
 #include "editor/screen/message_line.h"

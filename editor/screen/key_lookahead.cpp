@@ -6,12 +6,15 @@
 #include "platform/video.h"
 
 namespace vexel {
+
+MacroState key_macro_state = MACRO_STOPPED;
+
 namespace {
 
 std::optional<std::uint8_t> pending_key;
 std::string end_of_input_cause;
 
-const OnReset reset{restore(pending_key, end_of_input_cause)};
+const OnReset reset{restore(pending_key, end_of_input_cause, key_macro_state)};
 
 // Whoever ran the editor without a keyboard is told what it was waiting with, or why.
 [[noreturn]] void end_for_lack_of_input()
@@ -40,6 +43,11 @@ int os_fetch_key()
     if (!key)
         end_for_lack_of_input();
     return *key;
+}
+
+bool key_macro_playing()
+{
+    return key_macro_state == MACRO_PLAYING;
 }
 
 bool os_key_waiting()

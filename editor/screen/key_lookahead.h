@@ -1,6 +1,7 @@
 // The keyboard, with one key of look-ahead so that asking for a waiting key never loses it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace vexel {
@@ -11,5 +12,11 @@ bool os_key_waiting();
 
 // When input ends, the first cause given is said in place of what the screen showed.
 void blame_end_of_input_on(std::string_view cause);
+
+// The keyboard records and plays its macro; while one plays, the display need not keep up.
+enum MacroState : std::uint8_t { MACRO_STOPPED, MACRO_PLAYING, MACRO_RECORDING };
+extern MacroState key_macro_state;
+
+bool key_macro_playing();
 
 } // namespace vexel
