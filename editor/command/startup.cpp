@@ -22,6 +22,7 @@
 #include "editor/text/window.h"
 #include "editor/windows/buffer_commands.h"
 #include "editor/windows/buffer_list.h"
+#include "editor/windows/screen_size.h"
 #include "platform/dos.h"
 
 #include <algorithm>
@@ -184,6 +185,7 @@ void start_up(std::span<char*> arguments)
 {
     const std::vector<std::string> words = take_arguments(arguments);
     install_command_names();
+    report_screen_size = fit_screen_size;
     display_open();
     init_first_buffer_and_window();
     install_default_bindings();

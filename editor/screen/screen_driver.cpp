@@ -5,7 +5,6 @@
 #include "editor/screen/key_lookahead.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"
-#include "editor/windows/screen_size.h"
 #include "platform/dos.h"
 #include "platform/video.h"
 
@@ -57,9 +56,7 @@ void screen_select_adapter(const Adapter& adapter)
 
     // Most terminals open a row short of the adapter's screen.
     const platform::Size visible = video::visible_size();
-    change_screen_size(true, std::clamp(visible.rows, MIN_ROWS, adapter.rows));
-    if (visible.columns < terminal_ops.columns)
-        change_screen_width(true, std::max(visible.columns, MIN_COLUMNS));
+    report_screen_size(std::clamp(visible.rows, MIN_ROWS, adapter.rows), visible.columns);
 }
 
 void screen_open()
@@ -117,6 +114,8 @@ Status screen_change_resolution(std::string_view type_name)
 }
 
 } // namespace
+
+void (*report_screen_size)(int rows, int columns) = nullptr;
 
 constinit TERMINALOPS terminal_ops{
     .max_last_row = MAX_ROWS - 1,

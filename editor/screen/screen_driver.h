@@ -35,6 +35,10 @@ struct TERMINALOPS {
 
 extern TERMINALOPS terminal_ops;
 
+// Where a newly selected adapter reports the rows that it shows, within its own, and the columns
+// that the terminal shows. The windows act on it; start-up sets it before the screen opens.
+extern void (*report_screen_size)(int rows, int columns);
+
 void screen_write_row(int row, std::string_view text, Colour foreground, Colour background);
 
 // "CGA", "MONO" or "EGA".

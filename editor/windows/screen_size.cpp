@@ -6,6 +6,8 @@
 #include "editor/state.h"
 #include "editor/text/window.h"
 
+#include <algorithm>
+
 namespace vexel {
 
 Status change_screen_size(bool f, int n)
@@ -47,6 +49,13 @@ Status change_screen_width(bool f, int n)
         window.update_flags |= UPD_EVERY_ROW | UPD_MODE_LINE;
     screen_needs_redraw = true;
     return TRUE;
+}
+
+void fit_screen_size(int rows, int columns)
+{
+    change_screen_size(true, rows);
+    if (columns < terminal_ops.columns)
+        change_screen_width(true, std::max(columns, MIN_COLUMNS));
 }
 
 } // namespace vexel
