@@ -2,7 +2,6 @@
 
 #include "editor/input/key_names.h"
 #include "editor/input/keyboard.h"
-#include "editor/language/arguments.h"
 #include "editor/registry/command_registry.h"
 #include "editor/scope.h"
 #include "editor/screen/message_line.h"
@@ -14,6 +13,7 @@
 namespace vexel {
 
 bool echo_input = true;
+std::string (*command_text_reply)(std::size_t length) = nullptr;
 
 namespace {
 
@@ -100,6 +100,14 @@ Command complete(TypedText& name)
     return run.size() == 1 ? first->handler : nullptr;
 }
 
+// That value while command text executes, and else a line typed at the prompt.
+Reply read_argument(std::string_view prompt, std::size_t length, KeyCode terminator)
+{
+    if (executing_command_line)
+        return {TRUE, command_text_reply(length)};
+    return read_reply_line(prompt, length, terminator);
+}
+
 } // namespace
 
 Reply prompt_reply(std::string_view prompt, std::size_t length)
@@ -149,7 +157,7 @@ Command read_command_name()
 {
     if (executing_command_line) {
         take_unseen_message(); // the prompt is answered, so a repaint need not keep it
-        return name_to_handler(fetch_argument_value());
+        return name_to_handler(command_text_reply(MAX_VALUE_LENGTH));
     }
 
     TypedText name(MAX_VALUE_LENGTH, true);

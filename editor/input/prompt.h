@@ -7,6 +7,10 @@ namespace vexel {
 
 extern bool echo_input; // typed replies are shown
 
+// While command text executes, the replies come from it: the value of its next token, cut to
+// `length` characters. The command language sets this for as long as the text executes.
+extern std::string (*command_text_reply)(std::size_t length);
+
 // Typed, an empty reply is FALSE and the abort key ABORTED. From command text a reply is always
 // TRUE, and empty once the text is used up.
 struct Reply {

@@ -42,6 +42,7 @@ Status run_command_line(std::string_view text)
     if (!handler)
         return fail("[No such Function]");
     const ScopedValue executing(executing_command_line, true);
+    const ScopedValue replies(command_text_reply, fetch_argument_value);
     const Status status = run_nested(handler, f, n);
     previous_command_status = status != FALSE;
     return status;
