@@ -50,6 +50,7 @@ lint:
 	$(REQUIRE) g++ cmake clang-format clang-tidy
 	$(call configure_in,build)
 	@clang-format --dry-run --Werror $(SOURCES)
+	@scripts/check-floors
 	@find editor exercises platform -name '*.cpp' | \
 		xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet 2>build/clang-tidy.log; \
 		status=$$?; grep -v ' generated\.$$' build/clang-tidy.log >&2; exit $$status
