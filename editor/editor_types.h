@@ -121,23 +121,28 @@ enum class LineEnd : std::uint8_t { cr_lf, lf };
 // Whose file a buffer was made for: the user's, or one of the editor's own.
 enum class Owner : std::uint8_t { user, command_file, help };
 
+// Whose file a buffer holds, and how it goes back to disk.
+struct FileTie {
+    std::string name;          // empty while the buffer stands for no file
+    Owner owner = Owner::user; // set by the read that brought its file
+    LineEnd line_end = LineEnd::cr_lf;
+    bool read_in = true; // false until a file named on the command line is first shown
+    bool from_command_line = false;
+    unsigned reads_begun = 0; // tells a read that its hook has read into the buffer too
+};
+
 struct EDITBUFFER {
     EDITBUFFER* next_buffer = nullptr;
     Position saved_dot; // these two mean nothing while a window shows the buffer
     Position saved_mark;
     TEXTLINE* header_line = nullptr;
-    bool read_in = true; // false until a file named on the command line is first shown
     int window_count = 0;
     Flags buffer_flags = 0;
     Flags buffer_modes = 0;
-    std::string file_name;
+    FileTie file;
     std::string buffer_name;
-    std::string cipher_key; // enciphered with itself
-    LineEnd line_end = LineEnd::cr_lf;
-    bool from_command_line = false;
-    Owner owner = Owner::user; // set by the read that brought its file
-    unsigned reads_begun = 0;  // tells a read that its hook has read into the buffer too
-    std::uint64_t serial = 0;  // never given to another buffer, as its address may be
+    std::string cipher_key;   // enciphered with itself
+    std::uint64_t serial = 0; // never given to another buffer, as its address may be
 
     TEXTLINE* first_line() const { return header_line->next_line; }
 };

@@ -51,7 +51,7 @@ bool list_commands(EDITBUFFER& list, std::string_view match)
 EDITBUFFER* help_buffer()
 {
     for (EDITBUFFER& buffer : all_buffers()) {
-        if (buffer.owner == Owner::help)
+        if (buffer.file.owner == Owner::help)
             return &buffer;
     }
     return nullptr;
@@ -100,7 +100,7 @@ Status help(bool, int)
     if (visit.status != TRUE || !buffer)
         return FALSE;
     // A file of the user's that the search found is shown as the user left it.
-    if (buffer->owner == Owner::help)
+    if (buffer->file.owner == Owner::help)
         buffer->buffer_modes |= VIEW;
     mark_all_mode_lines();
     return TRUE;

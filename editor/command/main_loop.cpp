@@ -135,7 +135,7 @@ Status quick_exit(bool f, int n)
     for (EDITBUFFER& buffer : all_buffers()) {
         if (!has_unsaved_changes(buffer))
             continue;
-        message_printf("[Saving %s]", buffer.file_name);
+        message_printf("[Saving %s]", buffer.file.name);
         if (const Status status = save_buffer(buffer); status != TRUE)
             return status;
     }

@@ -135,9 +135,9 @@ void add_file(const std::string& name, Startup& startup)
     EDITBUFFER* buffer = lookup_or_make_buffer(given);
     if (!buffer)
         platform::dos::exit(1);
-    buffer->file_name = name;
-    buffer->read_in = false;
-    buffer->from_command_line = true;
+    buffer->file.name = name;
+    buffer->file.read_in = false;
+    buffer->file.from_command_line = true;
     if (startup.view)
         buffer->buffer_modes |= VIEW;
     if (startup.cipher_key) {
@@ -158,7 +158,7 @@ void show_first_buffer(const Startup& startup)
     }
 
     EDITBUFFER* main = lookup_buffer(FIRST_BUFFER);
-    if (!main || main->from_command_line)
+    if (!main || main->file.from_command_line)
         return;
     if (has_file)
         destroy_buffer(*main);

@@ -37,7 +37,7 @@ std::string make_unique_buffer_name(std::string name)
 
 bool is_spared(const EDITBUFFER& buffer)
 {
-    return running_startup_file && buffer.from_command_line;
+    return running_startup_file && buffer.file.from_command_line;
 }
 
 std::string buffer_name_to_take_over(std::string_view file_name)

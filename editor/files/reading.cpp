@@ -103,7 +103,7 @@ Filled fill_buffer(EDITBUFFER& buffer, std::string_view name, Source source)
         reader.decipher_with(prepare_file_cipher(buffer));
         complete = read_lines(reader, buffer.header_line, "Read");
     }
-    buffer.line_end = reader.line_end();
+    buffer.file.line_end = reader.line_end();
     return {status_of(complete), !complete || reader.has_text_after_end_mark()};
 }
 
@@ -112,17 +112,17 @@ Filled fill_buffer(EDITBUFFER& buffer, std::string_view name, Source source)
 unsigned name_after_file(EDITBUFFER& buffer, const std::string& name, Owner owner)
 {
     buffer.buffer_flags &= ~BUF_INVISIBLE;
-    buffer.file_name = name;
-    buffer.owner = owner;
-    buffer.read_in = true;
-    return ++buffer.reads_begun;
+    buffer.file.name = name;
+    buffer.file.owner = owner;
+    buffer.file.read_in = true;
+    return ++buffer.file.reads_begun;
 }
 
 Filled replace_text_by_file(EDITBUFFER& buffer, const std::string& name, FileOrigin origin)
 {
     if (const Status key = require_key(buffer); key != TRUE) {
         const bool meant_for_file =
-            buffer.file_name == name || buffer.buffer_name == buffer_name_from_file(name);
+            buffer.file.name == name || buffer.buffer_name == buffer_name_from_file(name);
         return {key, meant_for_file && buffer.first_line()->is_header};
     }
     if (const Status answer = discard_buffer_text(buffer); answer != TRUE)
@@ -134,7 +134,7 @@ Filled replace_text_by_file(EDITBUFFER& buffer, const std::string& name, FileOri
     if (!handle.get())
         return {FALSE, false};
     // A hook that read into the buffer as well leaves nothing of that read: it starts again.
-    if (buffer.reads_begun != this_read) {
+    if (buffer.file.reads_begun != this_read) {
         clear_buffer(buffer);
         name_after_file(buffer, name, origin.owner);
     }
@@ -230,7 +230,7 @@ Status read_file_into_buffer(EDITBUFFER& buffer, std::string_view file_name, Fil
     if (EDITBUFFER* read = handle.get()) {
         // It may stand for a file it lacks: one it fell short of, or one that waits to be read.
         if ((filled.short_of_file && file_may_exist(name)) ||
-            (!read->read_in && file_may_exist(read->file_name))) {
+            (!read->file.read_in && file_may_exist(read->file.name))) {
             read->buffer_modes |= VIEW;
             flag_windows_on(*read, UPD_MODE_LINE);
         }

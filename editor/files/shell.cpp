@@ -52,16 +52,16 @@ bool drop_old_pipe_buffer()
 Status replace_text_by(const std::string& name)
 {
     const BufferHandle handle(*active_buffer);
-    const std::string file_name = active_buffer->file_name;
-    const Owner owner = active_buffer->owner;
-    const LineEnd line_end = active_buffer->line_end;
+    const std::string file_name = active_buffer->file.name;
+    const Owner owner = active_buffer->file.owner;
+    const LineEnd line_end = active_buffer->file.line_end;
 
     const Status status =
         read_file_into_buffer(*active_buffer, name, {.source = Source::program_output});
     if (EDITBUFFER* buffer = handle.get()) {
-        buffer->file_name = file_name;
-        buffer->owner = owner;
-        buffer->line_end = line_end;
+        buffer->file.name = file_name;
+        buffer->file.owner = owner;
+        buffer->file.line_end = line_end;
         if (status == TRUE)
             buffer->buffer_flags |= BUF_CHANGED;
     }

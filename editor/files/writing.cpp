@@ -28,7 +28,7 @@ bool write_lines(TextWriter& writer, const EDITBUFFER& buffer)
 // After a write that broke off, the buffer may hold the only whole copy of its file.
 Status save_as(EDITBUFFER& buffer, const std::string& name)
 {
-    const auto [status, opened] = write_buffer_to_file(buffer, name, buffer.line_end);
+    const auto [status, opened] = write_buffer_to_file(buffer, name, buffer.file.line_end);
     if (status == TRUE) {
         give_file_name(buffer, name);
         buffer.buffer_flags &= ~BUF_CHANGED;
@@ -66,9 +66,9 @@ Status save_buffer(EDITBUFFER& buffer)
         return refuse_in_view_mode();
     if (!(buffer.buffer_flags & BUF_CHANGED))
         return TRUE;
-    if (buffer.file_name.empty())
+    if (buffer.file.name.empty())
         return fail("No file name");
-    return save_as(buffer, buffer.file_name);
+    return save_as(buffer, buffer.file.name);
 }
 
 Status save_file(bool, int)

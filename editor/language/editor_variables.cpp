@@ -231,7 +231,7 @@ constexpr EditorVariable EDITOR_VARIABLES[] = {
     {"cwline",   [] { return text_of(window_dot_row()); }, set_window_row},
 
     {"cbufname", [] { return active_buffer->buffer_name; }, set_buffer_name},
-    {"cfname",   [] { return active_buffer->file_name; }, set_file_name},
+    {"cfname",   [] { return active_buffer->file.name; }, set_file_name},
     {"cmode",    [] { return text_of(wrap16(active_buffer->buffer_modes)); }, set_buffer_modes},
     {"gmode",    [] { return text_of(wrap16(global_modes)); }, set_global_modes},
 

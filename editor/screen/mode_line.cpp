@@ -30,8 +30,8 @@ std::string build_mode_line(const WINDOW& window)
                        mode_names(buffer.buffer_modes), bar, buffer.buffer_name, bar);
     if (buffer.buffer_flags & BUF_CHANGED)
         text[1] = '*';
-    if (!buffer.file_name.empty())
-        text += format_message(" File: %s ", buffer.file_name);
+    if (!buffer.file.name.empty())
+        text += format_message(" File: %s ", buffer.file.name);
     if (std::ssize(text) < terminal_ops.columns)
         text.resize(terminal_ops.columns, fill);
     return text;

@@ -35,32 +35,32 @@ EDITBUFFER* lookup_buffer(std::string_view name)
 
 bool stands_for_editors_file(const EDITBUFFER& buffer)
 {
-    return buffer.owner != Owner::user;
+    return buffer.file.owner != Owner::user;
 }
 
 void give_file_name(EDITBUFFER& buffer, std::string name)
 {
-    if (name != buffer.file_name)
-        buffer.owner = Owner::user;
-    buffer.file_name = std::move(name);
+    if (name != buffer.file.name)
+        buffer.file.owner = Owner::user;
+    buffer.file.name = std::move(name);
 }
 
 bool is_hidden(const EDITBUFFER& buffer)
 {
     if (buffer.buffer_flags & BUF_INVISIBLE)
         return true;
-    return buffer.owner == Owner::help && !(buffer.buffer_flags & BUF_CHANGED);
+    return buffer.file.owner == Owner::help && !(buffer.buffer_flags & BUF_CHANGED);
 }
 
 bool holds_users_text(const EDITBUFFER& buffer)
 {
-    return !buffer.file_name.empty() || (buffer.buffer_flags & BUF_CHANGED);
+    return !buffer.file.name.empty() || (buffer.buffer_flags & BUF_CHANGED);
 }
 
 EDITBUFFER* buffer_holding(std::string_view file_name)
 {
     return find_buffer([&](const EDITBUFFER& buffer) {
-        return !is_hidden(buffer) && buffer.file_name == file_name;
+        return !is_hidden(buffer) && buffer.file.name == file_name;
     });
 }
 

@@ -54,8 +54,8 @@ Status destroy_buffer(EDITBUFFER& buffer)
 void show_buffer_in_window(EDITBUFFER& buffer)
 {
     switch_window_to(*active_window, buffer);
-    if (!std::exchange(buffer.read_in, true))
-        read_file_into_buffer(buffer, buffer.file_name);
+    if (!std::exchange(buffer.file.read_in, true))
+        read_file_into_buffer(buffer, buffer.file.name);
 }
 
 Status select_buffer(bool, int)

@@ -38,12 +38,13 @@ std::string format_long_right(std::size_t width, long long value)
 
 std::string row_for(const EDITBUFFER& buffer)
 {
-    std::string row{buffer.read_in ? '@' : ' ', buffer.buffer_flags & BUF_CHANGED ? '*' : ' ', ' '};
+    std::string row{buffer.file.read_in ? '@' : ' ', buffer.buffer_flags & BUF_CHANGED ? '*' : ' ',
+                    ' '};
     row += mode_letters(buffer.buffer_modes) + ' ' +
            format_long_right(SIZE_COLUMNS, size_of(buffer)) + ' ' + buffer.buffer_name;
-    if (!buffer.file_name.empty()) {
+    if (!buffer.file.name.empty()) {
         row.resize(std::max(row.size() + 1, FILE_COLUMN), ' ');
-        row += buffer.file_name;
+        row += buffer.file.name;
     }
     return row.substr(0, MAX_ROW_LENGTH);
 }

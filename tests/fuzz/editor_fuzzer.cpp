@@ -129,7 +129,7 @@ public:
             return;
         for (const vexel::EDITBUFFER& buffer : vexel::all_buffers()) {
             if (!vexel::stands_for_editors_file(buffer))
-                allowed_.insert(comparable(buffer.file_name));
+                allowed_.insert(comparable(buffer.file.name));
         }
     }
 
