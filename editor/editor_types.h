@@ -121,7 +121,8 @@ enum class LineEnd : std::uint8_t { cr_lf, lf };
 // Whose file a buffer was made for: the user's, or one of the editor's own.
 enum class Owner : std::uint8_t { user, command_file, help };
 
-// Whose file a buffer holds, and how it goes back to disk.
+// Whose file a buffer holds, and how it goes back to disk. Only the operations of
+// text/file_tie.h change it.
 struct FileTie {
     std::string name;          // empty while the buffer stands for no file
     Owner owner = Owner::user; // set by the read that brought its file

@@ -18,6 +18,7 @@
 #include "editor/screen/screen_driver.h"
 #include "editor/search/search.h"
 #include "editor/text/buffer.h"
+#include "editor/text/file_tie.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"
 #include "editor/windows/buffer_commands.h"
@@ -135,9 +136,7 @@ void add_file(const std::string& name, Startup& startup)
     EDITBUFFER* buffer = lookup_or_make_buffer(given);
     if (!buffer)
         platform::dos::exit(1);
-    buffer->file.name = name;
-    buffer->file.read_in = false;
-    buffer->file.from_command_line = true;
+    defer_read_of(*buffer, name);
     if (startup.view)
         buffer->buffer_modes |= VIEW;
     if (startup.cipher_key) {

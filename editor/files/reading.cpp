@@ -9,6 +9,7 @@
 #include "editor/registry/nesting.h"
 #include "editor/screen/message_line.h"
 #include "editor/text/editing.h"
+#include "editor/text/file_tie.h"
 #include "editor/text/line.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"
@@ -103,7 +104,7 @@ Filled fill_buffer(EDITBUFFER& buffer, std::string_view name, Source source)
         reader.decipher_with(prepare_file_cipher(buffer));
         complete = read_lines(reader, buffer.header_line, "Read");
     }
-    buffer.file.line_end = reader.line_end();
+    end_read(buffer, reader.line_end());
     return {status_of(complete), !complete || reader.has_text_after_end_mark()};
 }
 
@@ -112,10 +113,7 @@ Filled fill_buffer(EDITBUFFER& buffer, std::string_view name, Source source)
 unsigned name_after_file(EDITBUFFER& buffer, const std::string& name, Owner owner)
 {
     buffer.buffer_flags &= ~BUF_INVISIBLE;
-    buffer.file.name = name;
-    buffer.file.owner = owner;
-    buffer.file.read_in = true;
-    return ++buffer.file.reads_begun;
+    return begin_read(buffer, name, owner);
 }
 
 Filled replace_text_by_file(EDITBUFFER& buffer, const std::string& name, FileOrigin origin)

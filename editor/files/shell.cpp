@@ -8,9 +8,12 @@
 #include "editor/screen/display.h"
 #include "editor/screen/message_line.h"
 #include "editor/state.h"
+#include "editor/text/file_tie.h"
 #include "editor/windows/buffer_commands.h"
 #include "editor/windows/window_commands.h"
 #include "platform/dos.h"
+
+#include <utility>
 
 namespace vexel {
 namespace {
@@ -52,16 +55,12 @@ bool drop_old_pipe_buffer()
 Status replace_text_by(const std::string& name)
 {
     const BufferHandle handle(*active_buffer);
-    const std::string file_name = active_buffer->file.name;
-    const Owner owner = active_buffer->file.owner;
-    const LineEnd line_end = active_buffer->file.line_end;
+    FileTie lent = active_buffer->file;
 
     const Status status =
         read_file_into_buffer(*active_buffer, name, {.source = Source::program_output});
     if (EDITBUFFER* buffer = handle.get()) {
-        buffer->file.name = file_name;
-        buffer->file.owner = owner;
-        buffer->file.line_end = line_end;
+        put_back_lent_file(*buffer, std::move(lent));
         if (status == TRUE)
             buffer->buffer_flags |= BUF_CHANGED;
     }

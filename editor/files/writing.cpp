@@ -5,6 +5,7 @@
 #include "editor/screen/message_line.h"
 #include "editor/screen/refusals.h"
 #include "editor/text/buffer.h"
+#include "editor/text/file_tie.h"
 #include "editor/text/window.h"
 
 namespace vexel {

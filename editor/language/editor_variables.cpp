@@ -21,6 +21,7 @@
 #include "editor/search/search.h"
 #include "editor/text/buffer.h"
 #include "editor/text/editing.h"
+#include "editor/text/file_tie.h"
 #include "editor/text/kill_text.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"

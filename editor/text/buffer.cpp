@@ -33,18 +33,6 @@ EDITBUFFER* lookup_buffer(std::string_view name)
     return find_buffer([&](const EDITBUFFER& buffer) { return buffer.buffer_name == name; });
 }
 
-bool stands_for_editors_file(const EDITBUFFER& buffer)
-{
-    return buffer.file.owner != Owner::user;
-}
-
-void give_file_name(EDITBUFFER& buffer, std::string name)
-{
-    if (name != buffer.file.name)
-        buffer.file.owner = Owner::user;
-    buffer.file.name = std::move(name);
-}
-
 bool is_hidden(const EDITBUFFER& buffer)
 {
     if (buffer.buffer_flags & BUF_INVISIBLE)

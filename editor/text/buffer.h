@@ -8,12 +8,6 @@ namespace vexel {
 // Null when there is no buffer of that name.
 EDITBUFFER* lookup_buffer(std::string_view name);
 
-// A command file's or the help's, until the user gives it another file. Restricted mode saves none.
-bool stands_for_editors_file(const EDITBUFFER& buffer);
-
-// Whatever the buffer held, the file that the user names for it is the user's.
-void give_file_name(EDITBUFFER& buffer, std::string name);
-
 // Kept out of the user's way: the editor's own buffers, and the help while it is unchanged and
 // still the help's. Once changed or given another file, it is a buffer like any other.
 bool is_hidden(const EDITBUFFER& buffer);

@@ -5,9 +5,8 @@
 #include "editor/screen/message_line.h"
 #include "editor/state.h"
 #include "editor/text/buffer.h"
+#include "editor/text/file_tie.h"
 #include "editor/text/window.h"
-
-#include <utility>
 
 namespace vexel {
 namespace {
@@ -54,7 +53,7 @@ Status destroy_buffer(EDITBUFFER& buffer)
 void show_buffer_in_window(EDITBUFFER& buffer)
 {
     switch_window_to(*active_window, buffer);
-    if (!std::exchange(buffer.file.read_in, true))
+    if (take_deferred_read(buffer))
         read_file_into_buffer(buffer, buffer.file.name);
 }
 

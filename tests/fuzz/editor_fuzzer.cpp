@@ -12,6 +12,7 @@
 #include "editor/scope.h"
 #include "editor/state.h"
 #include "editor/text/buffer.h"
+#include "editor/text/file_tie.h"
 #include "platform/heap.h"
 #include "tests/support/invariants.h"
 #include "tests/support/memory_host.h"
