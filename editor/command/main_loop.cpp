@@ -88,8 +88,7 @@ Keystroke read_keystroke()
     return stroke;
 }
 
-} // namespace
-
+// Runs the command bound to the key. An unbound printable key inserts itself.
 void execute_key(KeyCode key, bool f, int n)
 {
     if (run_key_binding(key, f, n))
@@ -101,6 +100,8 @@ void execute_key(KeyCode key, bool f, int n)
         insert_typed_character(n, static_cast<char>(key));
     previous_command_flags = current_command_flags = 0;
 }
+
+} // namespace
 
 void command_loop()
 {

@@ -1,7 +1,6 @@
 #include "editor/search/matcher.h"
 
 #include "editor/text/position.h"
-#include "platform/heap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,20 +62,6 @@ Matcher::Matcher(Pattern pattern, Direction direction)
     }
     reached_lines_.resize(next.farthest + 1);
     row_starts_.resize(next.first_row);
-}
-
-Matcher::Matcher(Matcher&& other) noexcept
-    : compiled_pattern_(std::move(other.compiled_pattern_)), direction_(other.direction_),
-      shortcuts_(other.shortcuts_), lead_(std::move(other.lead_)), needs_(std::move(other.needs_)),
-      looked_at_(std::move(other.looked_at_)), reach_(std::move(other.reach_)),
-      reached_lines_(std::move(other.reached_lines_)), row_starts_(std::move(other.row_starts_)),
-      dead_(std::exchange(other.dead_, nullptr)), dead_words_(std::exchange(other.dead_words_, 0))
-{}
-
-Matcher::~Matcher()
-{
-    if (dead_)
-        platform::heap::release(dead_, dead_words_ * sizeof(std::uint64_t));
 }
 
 std::optional<Match> Matcher::scan_compiled_pattern(Position from)
@@ -246,15 +231,13 @@ void Matcher::lay_out_table()
             words += reached_lines_[away]->line_used / 64 + 1;
         }
     }
-    if (words > dead_words_) {
-        if (dead_)
-            platform::heap::release(dead_, dead_words_ * sizeof(std::uint64_t));
-        const std::size_t room = std::max(words, 2 * dead_words_);
-        dead_ = static_cast<std::uint64_t*>(platform::heap::allocate(room * sizeof(std::uint64_t)));
-        dead_words_ = dead_ ? room : 0;
-    }
+    const std::size_t size = words * sizeof(std::uint64_t);
+    const std::size_t room = dead_table_.get() ? dead_table_.get()->size() : 0;
+    if (size > room)
+        dead_ = static_cast<std::uint64_t*>(
+            static_cast<void*>(dead_table_.reserve(std::max(size, 2 * room))));
     if (dead_)
-        std::memset(dead_, 0, words * sizeof(std::uint64_t));
+        std::memset(dead_, 0, size);
 }
 
 // The row of the closure at `index` for that line; null without a table.

@@ -4,6 +4,7 @@
 #include "editor/editor_types.h"
 #include "editor/search/lead.h"
 #include "editor/search/pattern.h"
+#include "editor/text/heap_text.h"
 
 #include <cstdint>
 
@@ -22,9 +23,6 @@ class Matcher {
 public:
     // The pattern is given in text order.
     Matcher(Pattern pattern, Direction direction);
-    Matcher(Matcher&& other) noexcept;
-    Matcher& operator=(Matcher&&) = delete;
-    ~Matcher();
 
     // The first match from there on. No match runs over an end of the buffer, but a forward scan
     // from the very end begins again at the top.
@@ -64,8 +62,8 @@ private:
     std::vector<ClosureReach> reach_;            // by element, for closures only
     std::vector<const TEXTLINE*> reached_lines_; // by line ends after the start line
     std::vector<std::size_t> row_starts_;        // in words of the table
-    std::uint64_t* dead_ = nullptr;              // none when the heap had no room
-    std::size_t dead_words_ = 0;
+    HeapText dead_table_;
+    std::uint64_t* dead_ = nullptr; // in the table; none when the heap had no room
     const TEXTLINE* start_line_ = nullptr;
     bool laid_out_ = false;
     long long tries_ = 0;

@@ -85,7 +85,7 @@ std::optional<Matcher> make_matcher(Direction direction)
                                          : compile_plain_pattern(search_pattern, in_mode(EXACT));
     if (!pattern)
         return std::nullopt;
-    return Matcher(std::move(*pattern), direction);
+    return std::optional<Matcher>(std::in_place, std::move(*pattern), direction);
 }
 
 void copy_found_text(Match match)

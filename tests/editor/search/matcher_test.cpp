@@ -219,8 +219,12 @@ TEST(Matcher, TriesNoPlaceOfALineThatCannotHoldAMatch)
             text += line + '\n';
         // Only the boundary place stays to be tried.
         const long long elements = std::ssize(*vexel::compile_magic_pattern(pattern, false));
-        EXPECT_LE(tries(pattern, '|' + text, FORWARD), std::pair(elements, false));
-        EXPECT_LE(tries(pattern, text + '|', REVERSE), std::pair(elements, false));
+        for (const auto& [keys, direction] :
+             {std::pair{'|' + text, FORWARD}, {text + '|', REVERSE}}) {
+            const auto [count, found] = tries(pattern, keys, direction);
+            EXPECT_FALSE(found);
+            EXPECT_LE(count, elements);
+        }
     }
     // Each rule lets the line through when it holds what it needs.
     EXPECT_EQ(first_match("[ab]*a[ab]*ba", "ba ab\naaba\n"), "ba ab\n<aaba>\n");
