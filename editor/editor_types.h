@@ -118,8 +118,9 @@ struct Position {
 
 enum class LineEnd : std::uint8_t { cr_lf, lf };
 
-// Whose file a buffer was made for: the user's, or one of the editor's own.
-enum class Owner : std::uint8_t { user, command_file, help };
+// Whose file a buffer was made for: the user's, or one of the editor's own. The buffer list is the
+// editor's own as well, though it stands for no file.
+enum class Owner : std::uint8_t { user, command_file, help, listing };
 
 // Whose file a buffer holds, and how it goes back to disk. Only the operations of
 // text/file_tie.h change it.

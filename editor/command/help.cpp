@@ -62,7 +62,8 @@ Status fill_binding_list(std::string_view match)
 {
     if (split_current_window(false, 1) != TRUE)
         return FALSE;
-    EDITBUFFER* list = own_listing_buffer(binding_list, "Binding list", 0);
+    // Unlike the buffer list, a buffer of the user's from the start, listed and asked about.
+    EDITBUFFER* list = own_listing_buffer(binding_list, "Binding list", Owner::user);
     if (!list)
         return fail("Can not display binding list");
     clear_buffer(*list);

@@ -37,12 +37,15 @@ bool is_hidden(const EDITBUFFER& buffer)
 {
     if (buffer.buffer_flags & BUF_INVISIBLE)
         return true;
-    return buffer.file.owner == Owner::help && !(buffer.buffer_flags & BUF_CHANGED);
+    const Owner owner = buffer.file.owner;
+    return (owner == Owner::help || owner == Owner::listing) && !holds_users_text(buffer);
 }
 
 bool holds_users_text(const EDITBUFFER& buffer)
 {
-    return !buffer.file.name.empty() || (buffer.buffer_flags & BUF_CHANGED);
+    if (buffer.buffer_flags & BUF_CHANGED)
+        return true;
+    return !buffer.file.name.empty() && buffer.file.owner != Owner::help;
 }
 
 EDITBUFFER* buffer_holding(std::string_view file_name)

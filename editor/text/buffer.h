@@ -8,11 +8,13 @@ namespace vexel {
 // Null when there is no buffer of that name.
 EDITBUFFER* lookup_buffer(std::string_view name);
 
-// Kept out of the user's way: the editor's own buffers, and the help while it is unchanged and
-// still the help's. Once changed or given another file, it is a buffer like any other.
+// Kept out of the user's way: stored macros and procedures, which only a read makes the user's,
+// and the help and the buffer list until they hold the user's text. Then they are buffers like
+// any other.
 bool is_hidden(const EDITBUFFER& buffer);
 
-// Read from a file, named for one or changed: a listing may not take it for its own.
+// Read from a file other than the help, named for one or changed: a listing may not take it for
+// its own.
 bool holds_users_text(const EDITBUFFER& buffer);
 
 // The first visible buffer that has that file name, or null.

@@ -6,7 +6,12 @@ namespace vexel {
 
 bool stands_for_editors_file(const EDITBUFFER& buffer)
 {
-    return buffer.file.owner != Owner::user;
+    return buffer.file.owner == Owner::command_file || buffer.file.owner == Owner::help;
+}
+
+void keep_for(EDITBUFFER& buffer, Owner owner)
+{
+    buffer.file.owner = owner;
 }
 
 void give_file_name(EDITBUFFER& buffer, std::string name)

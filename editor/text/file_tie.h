@@ -9,6 +9,9 @@ namespace vexel {
 // A command file's or the help's, until the user gives it another file. Restricted mode saves none.
 bool stands_for_editors_file(const EDITBUFFER& buffer);
 
+// A new buffer that the editor fills for itself is that owner's, until the user takes it.
+void keep_for(EDITBUFFER& buffer, Owner owner);
+
 // Whatever the buffer held, the file that the user names for it is the user's.
 void give_file_name(EDITBUFFER& buffer, std::string name);
 

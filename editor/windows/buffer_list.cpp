@@ -2,6 +2,7 @@
 
 #include "editor/files/buffer_names.h"
 #include "editor/text/buffer.h"
+#include "editor/text/file_tie.h"
 #include "editor/text/line.h"
 #include "editor/text/position.h"
 #include "editor/text/window.h"
@@ -71,11 +72,13 @@ bool build_buffer_list(EDITBUFFER& list, bool include_invisible)
 
 } // namespace
 
-EDITBUFFER* own_listing_buffer(BufferHandle& kept, std::string_view name, Flags flags)
+EDITBUFFER* own_listing_buffer(BufferHandle& kept, std::string_view name, Owner owner)
 {
     EDITBUFFER* buffer = kept.get();
     if (!buffer || holds_users_text(*buffer)) {
-        buffer = lookup_or_make_buffer(make_unique_buffer_name(std::string(name)), flags);
+        buffer = lookup_or_make_buffer(make_unique_buffer_name(std::string(name)));
+        if (buffer)
+            keep_for(*buffer, owner);
         kept = buffer ? BufferHandle(*buffer) : BufferHandle();
     }
     return buffer;
@@ -83,7 +86,7 @@ EDITBUFFER* own_listing_buffer(BufferHandle& kept, std::string_view name, Flags 
 
 EDITBUFFER* listing_buffer()
 {
-    return own_listing_buffer(listing, "[List]", BUF_INVISIBLE);
+    return own_listing_buffer(listing, "[List]", Owner::listing);
 }
 
 Status list_buffers(bool f, int)

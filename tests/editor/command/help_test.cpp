@@ -5,7 +5,6 @@
 #include "tests/support/process.h"
 
 #include <fstream>
-#include <functional>
 #include <regex>
 #include <set>
 
@@ -164,58 +163,6 @@ TEST(Help, TakesABufferOfItsOwnBesideOneOfItsName)
     }
     editor.press("^X^C");
     EXPECT_EQ(editor.exit_status, 0);
-}
-
-// Help keeps its buffer out of the way only while that is unchanged and still has the help file.
-TEST(Help, ItsBufferIsLikeAnyOtherOnceChangedOrGivenAnotherFile)
-{
-    const struct {
-        const char* keys; // after M-?
-        bool shown;       // by list-buffers and next-buffer
-        bool changed;
-    } cases[] = {
-        {"", false, false},
-        {"^X^Wnotes^M", true, false},
-        {"^Xnnotes^M", true, false},
-        {"^X^Mview^Mtyped", true, true},
-        {"^X^Wnotes^M^X^Mview^Mtyped", true, true},
-    };
-    const auto check_after = [](const std::string& keys, const std::function<void(Editor&)>& then) {
-        Editor editor;
-        editor.host.files["vexel.hlp"] = "advice\n";
-        editor.start({}, "M-?" + keys);
-        then(editor);
-    };
-    for (const auto& example : cases) {
-        SCOPED_TRACE(example.keys);
-        check_after(example.keys + std::string("^X^B"), [&](Editor& editor) {
-            bool listed = false;
-            for (int row = 0; row < 24; ++row)
-                listed |= editor.row(row).starts_with('@') &&
-                          editor.row(row).find(" vexel.hlp") != std::string::npos;
-            EXPECT_EQ(listed, example.shown);
-        });
-        check_after(example.keys + std::string("^Xo"), [&](Editor& editor) {
-            EXPECT_EQ(editor.run("next-buffer"), example.shown ? TRUE : FALSE);
-        });
-        check_after(example.keys + std::string("^X0^Xkvexel.hlp^M"), [&](Editor& editor) {
-            EXPECT_EQ(editor.message(), example.changed ? "Discard changes [y/n]?" : "");
-        });
-        check_after(example.keys + std::string("^X^C"), [&](Editor& editor) {
-            EXPECT_EQ(editor.exit_status, example.changed ? std::nullopt : std::optional(0));
-        });
-    }
-}
-
-TEST(Help, QuickExitSavesItsChangedBuffer)
-{
-    for (const auto& [keys, file] : {std::pair{"^X^Wnotes^M", "notes"}, {"", "vexel.hlp"}}) {
-        Editor editor;
-        editor.host.files["vexel.hlp"] = "advice\n";
-        editor.start({}, std::string("M-?") + keys + "^X^Mview^MtypedM-z");
-        EXPECT_EQ(editor.exit_status, 0) << keys;
-        EXPECT_EQ(editor.host.files[file], "typedadvice\n") << keys;
-    }
 }
 
 TEST(Help, NeedsRoomForAWindow)

@@ -106,7 +106,7 @@ TEST(MainLoop, LeavesOnlyWhenNoWorkIsLostUnasked)
         const char* message = "";
     } cases[] = {
         {"^X^C", 0},
-        {"^Xb[List]^Mx^X^C", 0},
+        {"^Xb[List]^Mx^X^C", {}, "Modified buffers exist. Leave anyway [y/n]?"},
         {"x^U^X^C", 0},
         {"x^Xby^M^X^C?", {}, "Modified buffers exist. Leave anyway [y/n]?"},
         {"x^X^C?Y", 0},

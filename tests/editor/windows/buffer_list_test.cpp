@@ -1,4 +1,7 @@
+#include "editor/text/buffer.h"
 #include "tests/support/editor.h"
+
+#include <functional>
 
 namespace test {
 namespace {
@@ -6,6 +9,18 @@ namespace {
 using enum vexel::Status;
 
 constexpr int FIRST_BUFFER_ROW = 15; // when the list is in the lower of two windows
+
+// A buffer row of the list on the screen names it.
+bool lists(const Editor& editor, std::string_view name)
+{
+    for (int row = 0; row < 24; ++row) {
+        const std::string text = editor.row(row);
+        if (text.size() >= 21 && text.find_first_not_of(" @*", 0) == 3 &&
+            text.substr(21, text.find("  ", 21) - 21) == name)
+            return true;
+    }
+    return false;
+}
 
 TEST(BufferList, ShowsMarksModesSizesAndNames)
 {
@@ -86,6 +101,20 @@ TEST(BufferList, AFileReadIntoAnInvisibleBufferMakesItAUsersBuffer)
     }
 }
 
+// Stored macros and procedures are the editor's, to be run, until a file is read into them.
+TEST(BufferList, TypingOrNamingLeavesAProceduresBufferHidden)
+{
+    for (const char* keys : {"X", "^XNnotes^M", "^XNnotes^MX"}) {
+        SCOPED_TRACE(keys);
+        Editor editor("");
+        editor.run("store-procedure p\n!endm");
+        editor.press("^Xb[p]^M" + std::string(keys) + "^Xbmain^M^X^B");
+        EXPECT_FALSE(lists(editor, "[p]"));
+        editor.press("^X^C");
+        EXPECT_EQ(editor.exit_status, 0);
+    }
+}
+
 std::string without_dot(std::string text)
 {
     std::erase(text, '|');
@@ -134,6 +163,82 @@ TEST(Listing, NeverEmptiesABufferThatHoldsTheUsersText)
             EXPECT_EQ(editor.value("$cfname"), taking.file);
             editor.press("^X^C");
             EXPECT_EQ(editor.exit_status, taking.changed ? std::nullopt : std::optional(0));
+        }
+    }
+}
+
+// The help and the buffer list keep out of the user's way. Once the user makes one of them, or
+// the binding list, theirs, it is like any other buffer: listed, reached by next-buffer, killed,
+// asked about when leaving and saved by quick-exit.
+TEST(OwnBuffers, AreTheUsersOnceTheyHoldTheirText)
+{
+    const struct {
+        const char* keys; // leave it in the current window
+        const char* name;
+        const char* file; // that it holds
+        bool shown;       // before the user takes it
+    } own_buffers[] = {
+        {"^X^B^Xo", "[List]", "", false},
+        {"M-?", "vexel.hlp", "vexel.hlp", false},
+        {"M-Agrow^M", "Binding list", "", true},
+    };
+    const struct {
+        const char* keys;
+        const char* script;
+        const char* file; // that it is given
+        bool changed;
+    } takings[] = {
+        {"", "", "", false},
+        {"^X^Mview^MX", "", "", true},
+        {"^X^Mview^MM- ^EM-w^Y", "", "", true},
+        {"^X^Mview^M", "insert-string X", "", true},
+        {"^XNnotes^M", "", "notes", false},
+        {"^XNnotes^M^X^Mview^MX", "", "notes", true},
+        {"^X^Rf.txt^M", "", "f.txt", false},
+        {"^X^Wnotes^M", "", "notes", false},
+        {"^X^Wnotes^M^X^Mview^MX", "", "notes", true},
+    };
+    for (const auto& own : own_buffers) {
+        for (const auto& taking : takings) {
+            SCOPED_TRACE(std::string(own.keys) + taking.keys + taking.script);
+            const bool shown = own.shown || taking.changed || *taking.file;
+            const auto check_after = [&](std::string_view keys,
+                                         const std::function<void(Editor&)>& then) {
+                Editor editor;
+                editor.host.files = {{"vexel.hlp", "advice\n"}, {"f.txt", "hello\n"}};
+                editor.start({}, std::string(own.keys) + taking.keys);
+                editor.run(taking.script);
+                editor.press(keys);
+                then(editor);
+            };
+
+            check_after("^X^B", [&](Editor& editor) { EXPECT_EQ(lists(editor, own.name), shown); });
+            check_after("^Xo", [&](Editor& editor) {
+                EXPECT_EQ(editor.run("next-buffer"), vexel::status_of(shown));
+                EXPECT_EQ(editor.value("$cbufname"), shown ? own.name : "main");
+            });
+            check_after("^X0^Xk" + std::string(own.name) + "^M", [&](Editor& editor) {
+                EXPECT_EQ(editor.message(), taking.changed ? "Discard changes [y/n]?" : "");
+                EXPECT_EQ(vexel::lookup_buffer(own.name) != nullptr, !shown || taking.changed);
+            });
+            check_after("^X^C", [&](Editor& editor) {
+                EXPECT_EQ(editor.exit_status, taking.changed ? std::nullopt : std::optional(0));
+            });
+            check_after("", [&](Editor& editor) {
+                const std::string text = without_dot(editor.text());
+                const std::string file = *taking.file ? taking.file : own.file;
+                editor.press("M-z");
+                if (taking.changed && file.empty()) {
+                    EXPECT_EQ(editor.message(), "No file name");
+                    return;
+                }
+                EXPECT_EQ(editor.exit_status, 0);
+                if (taking.changed) {
+                    std::string saved = editor.host.files[file];
+                    std::erase(saved, '\r');
+                    EXPECT_EQ(saved, text);
+                }
+            });
         }
     }
 }
