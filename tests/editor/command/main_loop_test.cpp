@@ -86,6 +86,28 @@ TEST(MainLoop, TheLoopHookRunsBetweenCommandsWithoutPartingThem)
     EXPECT_EQ(editor.host.bells, 2);
 }
 
+// Whatever runs a hook key passes no argument: list-buffers bound to one lists no hidden buffer.
+TEST(MainLoop, AHookKeyRunsItsCommandWithoutAnArgument)
+{
+    for (const auto& [hook, keys] : {std::pair{"M-FNR", ""}, {"M-FNC", "x"}, {"M-FNW", "ab "}}) {
+        SCOPED_TRACE(hook);
+        Editor editor;
+        editor.host.files = {
+            {"vexel.rc", std::string("add-global-mode wrap\nset $fillcol 1\n"
+                                     "bind-to-key list-buffers ") +
+                             hook},
+            {"a", "text\n"},
+        };
+        editor.start({"a"}, keys);
+        bool listed = false;
+        for (int row = 0; row < 24; ++row) {
+            listed |= editor.row(row) == "AC MODES        Size Buffer        File";
+            EXPECT_FALSE(editor.row(row).starts_with('@') && editor.row(row).ends_with(" [List]"));
+        }
+        EXPECT_TRUE(listed);
+    }
+}
+
 TEST(MainLoop, SavesAfterACountOfTypedCharacters)
 {
     Editor editor;

@@ -294,6 +294,29 @@ TEST(ReadingAtStart, AFileThatCouldNotBeReadIsNotLeftEditable)
                 testing::EndsWith("File read error [Key illegal in VIEW mode]\n"));
 }
 
+// A file named on the command line is read when its buffer is first shown, and only then.
+TEST(ReadingAtStart, AFileIsReadOnceThoughItsKeyWasGivenUp)
+{
+    Editor editor;
+    editor.host.files = {{"a", "1\n"}, {"b", "secret\n"}};
+    editor.start({"a", "-k", "b"}, "^XX");
+    EXPECT_EQ(editor.message(), "Encryption String:");
+    editor.press("^G^XX^XX");
+    EXPECT_EQ(editor.value("$cbufname"), "b");
+    EXPECT_EQ(editor.message(), "");
+}
+
+// The buffer that waited for a file named on the command line takes the one found instead.
+TEST(ReadingAtStart, AFileFoundForABufferThatWaitsToBeReadIsLeftEditable)
+{
+    Editor editor;
+    editor.host.files = {{"b", "named\n"}, {"sub/b", "found\n"}};
+    editor.start({"a", "b"}, "^X^Fsub/b^M^Mx");
+    EXPECT_EQ(editor.text(), "x|found\n");
+    EXPECT_EQ(editor.value("$cfname"), "sub/b");
+    EXPECT_TRUE(editor.row(23).starts_with("=* Vexelquill 3.9 () == b == File: sub/b"));
+}
+
 TEST(ReadWarnings, StayInFrontOfLaterMessagesUntilTheUsersNextKey)
 {
     const struct {

@@ -38,6 +38,16 @@ TEST(BufferList, ShowsMarksModesSizesAndNames)
     EXPECT_TRUE(editor.row(23).starts_with("== Vexelquill 3.9 () == [List] =="));
 }
 
+TEST(BufferList, ARowWithoutAFileEndsAfterTheName)
+{
+    Editor editor("");
+    editor.press("^X^B^Xo^N^N^N^E");
+    EXPECT_EQ(editor.text(), "AC MODES        Size Buffer        File\n"
+                             "-- -----        ---- ------        ----\n"
+                             "   .........         Global Modes\n"
+                             "@  .........       0 main|\n");
+}
+
 TEST(BufferList, AnArgumentAddsInvisibleBuffersAndAShownListIsRefreshed)
 {
     Editor editor("");
@@ -143,6 +153,7 @@ TEST(Listing, NeverEmptiesABufferThatHoldsTheUsersText)
         {"^X^Rf.txt^M", "f.txt", false},
         {"^X^Rf.txt^MX", "f.txt", true},
         {"^XNnotes^M", "notes", false},
+        {"X", "", true},
     };
     for (const auto& listing : listings) {
         for (const auto& taking : takings) {
@@ -155,9 +166,14 @@ TEST(Listing, NeverEmptiesABufferThatHoldsTheUsersText)
             editor.press("^Xbmain^M" + std::string(listing.again));
 
             bool shown = false;
-            for (int row = 0; row < 24; ++row)
+            bool renamed = false; // the listing's buffer
+            for (int row = 0; row < 24; ++row) {
                 shown |= editor.row(row) == listing.first_row;
+                renamed |= (editor.row(row) + ' ').find(std::string(" ") + listing.buffer + "0 ") !=
+                           std::string::npos;
+            }
             EXPECT_TRUE(shown);
+            EXPECT_TRUE(renamed);
             editor.press(go_to);
             EXPECT_EQ(without_dot(editor.text()), text);
             EXPECT_EQ(editor.value("$cfname"), taking.file);
