@@ -1,11 +1,13 @@
 #include "tests/support/editor.h"
 
+#include "editor/scope.h"
 #include "editor/search/matcher.h"
 #include "editor/state.h"
 
 #include <regex.h>
 
 #include <random>
+#include <tuple>
 
 namespace test {
 namespace {
@@ -80,6 +82,9 @@ TEST(Matcher, CrossesALineEndOnlyOneAtATime)
         {"b[^x]", "a\nb\n", "a\n<b\n>"},
         {"b[^x][^x]a", "a\nb\n", "Not found"},
     });
+    // A line of 64 characters has 65 places, the last of them its line end.
+    const std::string line(64, 'x');
+    EXPECT_EQ(first_match("[^a][a-z]*9", line + "\nab9\n"), line + "<\nab9>\n");
 }
 
 TEST(Matcher, FindsEmptyMatchesAtTheEndsOfTheBuffer)
@@ -259,37 +264,138 @@ TEST(Matcher, TriesEachElementAtEachPlaceOfALineOnce)
     }
 }
 
-// The shortcuts pass over only what the plain backtracking would try in vain.
+// A part of a random pattern: as it is written, the characters that it takes, and whether its
+// closure may run over most of a line. Without the shortcuts, the ways of splitting a line between
+// two such closures would make the test slow.
+struct Atom {
+    std::string_view written;
+    std::string_view takes;
+    bool wide = false;
+};
+
+constexpr Atom ATOMS[] = {
+    {"a", "aA"},
+    {"e", "eE"},
+    {"B", "bB"},
+    {"9", "9"},
+    {"1", "1"},
+    {":", ":"},
+    {" ", " "},
+    {"\\.", "."},
+    {"[a-z]", "abeZ"},
+    {"[0-9]", "19"},
+    {"[ab9]", "abB9"},
+    {".", "ae9 :", true},
+    {"[^a]", "b9 :\n", true},
+    {"[^0-9]", "aE :\n", true},
+    {"[^ \n]", "ab9:", true},
+    {"\n", "\n"},
+    {"[b\n]", "b\n"},
+};
+
+// As keys typed at a prompt.
+std::string typed(std::string_view text)
+{
+    std::string keys;
+    for (const char c : text)
+        keys += c == '^' ? "^^" : c == '\n' ? "^M" : std::string(1, c);
+    return keys;
+}
+
+// As a C++ literal, to paste into a case.
+std::string literal(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '\n'               ? "\\n"
+                  : c == '"' || c == '\\' ? std::string{'\\', c}
+                                          : std::string(1, c);
+    return quoted + '"';
+}
+
+// The shortcuts pass over only what the plain backtracking would try in vain. The lines hold what
+// the pattern needs, some of them beyond their 64th column, and a replacement may hold a match
+// itself or make one, for the same matcher to scan again.
 TEST(Matcher, FindsAndReplacesWithShortcutsWhatItDoesWithout)
 {
-    const std::string atoms[] = {"a",    "b",    "ab",     "ba", ".",
-                                 "[ab]", "[^a]", "[^a^M]", "^M", "[b^M]"};
-    std::mt19937 random(22);
+    std::mt19937 random(27);
+    const auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
     for (int round = 0; round < 3000; ++round) {
-        std::string pattern = random() % 6 == 0 ? "^^" : "";
-        for (auto count = 1 + random() % 5; count > 0; --count)
-            pattern += atoms[random() % std::size(atoms)] + (random() % 3 == 0 ? "*" : "");
-        pattern += random() % 6 == 0 ? "$" : "";
+        // A pattern, and a text that it matches.
+        std::string pattern = random() % 6 == 0 ? "^" : "";
+        std::string sample = pattern.empty() ? "" : "\n";
+        bool wide = false;
+        for (auto count = 1 + random() % 6; count > 0; --count) {
+            const Atom& atom = ATOMS[random() % std::size(ATOMS)];
+            const bool closure = atom.written != "\n" && !(wide && atom.wide) && random() % 3 == 0;
+            wide |= closure && atom.wide;
+            pattern += std::string(atom.written) + (closure ? "*" : "");
+            for (auto taken = closure ? random() % 4 : 1; taken > 0; --taken) {
+                const char c = pick(atom.takes);
+                if (!closure || c != '\n') // a closure stays in its line
+                    sample += c;
+            }
+        }
+        if (random() % 6 == 0) {
+            pattern += '$';
+            sample += '\n';
+        }
+
+        // Short lines, and lines of up to 255 characters, many of them near a multiple of 64 long;
+        // the sample and near misses of it among them.
         std::string text;
-        for (auto count = random() % 30; count > 0; --count)
-            text += "aabbc\n\n"[random() % 7];
-        text += '\n';
-        text.insert(random() % (text.size() + 1), 1, '|'); // the end of the buffer too
-        const std::string commands[] = {"^S" + pattern + "^[", "^R" + pattern + "^[",
-                                        "M-R" + pattern + "^[x^[", "M-^R" + pattern + "^[x^[ynyn!"};
+        for (auto lines = 1 + random() % 6; lines > 0; --lines) {
+            const std::size_t lengths[] = {random() % 8, random() % 8, 64 + random() % 192,
+                                           64 * (1 + random() % 3) - 3 + random() % 6};
+            for (auto length = lengths[random() % std::size(lengths)]; length > 0; --length)
+                text += pick("aabbeeAB1999::  .=");
+            text += '\n';
+        }
+        for (auto copies = 1 + random() % 3; copies > 0; --copies) {
+            std::string copy = sample;
+            if (!copy.empty() && random() % 2 == 0)
+                copy[random() % copy.size()] = '#';
+            // Anywhere, or at an edge of a line, which leaves the line beside it as long as it was.
+            const std::size_t anywhere = random() % text.size();
+            const std::size_t places[] = {anywhere,
+                                          anywhere == 0 ? 0 : text.rfind('\n', anywhere - 1) + 1,
+                                          text.find('\n', anywhere)};
+            text.insert(places[random() % std::size(places)], copy);
+        }
+        const std::size_t dots[] = {0, text.size(), random() % (text.size() + 1)};
+        text.insert(dots[random() % std::size(dots)], 1, '|');
+
+        const std::string setup =
+            random() % 2 ? "add-mode magic\nadd-mode exact" : "add-mode magic";
+        const std::string replacements[] = {
+            "", "x", sample, "\n", sample + '\n', '\n' + sample, std::string(70, 'b')};
+        const std::string with = typed(replacements[random() % std::size(replacements)]);
+        std::string answers;
+        for (int count = 0; count < 5; ++count)
+            answers += pick("yyynnu");
+        const std::string written = typed(pattern);
+        const std::string commands[] = {"^S" + written + "^[",
+                                        "^R" + written + "^[",
+                                        "M-3^S" + written + "^[",
+                                        "M-3^R" + written + "^[",
+                                        "M-R" + written + "^[" + with + "^[",
+                                        "M-^R" + written + "^[" + with + "^[" + answers + '!'};
         const std::string& keys = commands[round % std::size(commands)];
 
         const auto outcome = [&](bool shortcuts) {
-            vexel::search_shortcuts = shortcuts;
+            const vexel::ScopedValue chosen(vexel::search_shortcuts, shortcuts);
             Editor editor(text);
-            editor.run("add-mode magic");
+            editor.run(setup);
             editor.press(keys);
-            return editor.text() + editor.message() + '|' + editor.value("$match");
+            return std::tuple(editor.text(), editor.message(), editor.value("$match"));
         };
-        const std::string plain = outcome(false);
-        EXPECT_EQ(outcome(true), plain) << keys << " on " << text;
+        const auto plain = outcome(false);
+        const auto& [after, message, match] = plain;
+        EXPECT_EQ(outcome(true), plain)
+            << "with the shortcuts it should pass:\ncheck(" << literal(setup) << ", {{\"\", "
+            << literal(text) << ", " << literal(keys) << ", " << literal(after) << ", "
+            << literal(message) << "}}); // $match " << literal(match);
     }
-    vexel::search_shortcuts = true;
 }
 
 // Where the leftmost match starts and ends.
