@@ -86,10 +86,26 @@ SHAPES = [
     ("replace a*a*ab", "replace-string a*a*ab x\nwrite-file out"),
 ]
 SHAPE_GOAL = 3
+# Shapes whose needs each line of words that end in ` 9` holds, so that no line is passed over.
+# Each fails on those lines and on log lines, as does a shape of the log's times; on the words with
+# a last line that matches, each goes forward to that line.
+WHOLE_LINE_SHAPES = ["e[a-z]*9", "[a-z][a-z]*9", "[a-z][a-z]*[a-z]*9", ".*e[a-z]*9"]
+LOG_SHAPES = WHOLE_LINE_SHAPES + ["[0-9][0-9]*:[0-9]*x"]
+LAST_LINE = "the last line9\n"
+VIM_SEARCH_GOAL = 1
+SEARCH_RUNS = 2  # a search that backtracks at every place of these lines takes seconds
 KILL_AND_YANK = "read-file in\nset-mark\nend-of-file\nkill-region\nyank"
 
 WORDS = ("the of and to in is that for with as on by at from editor buffer window line text "
          "search change never under needs handle nested middle number letter small").split()
+
+
+def search(pattern, backward):
+    """The search that each editor is told. Vim reads a file with the cursor on its last line."""
+    if backward:
+        return (f"{pattern} backward", f"end-of-file\n!force search-reverse {pattern}",
+                f"$\ncall search('{pattern}', 'bW')")
+    return pattern, f"!force search-forward {pattern}", f"1\ncall search('{pattern}', 'W')"
 
 
 def make_text():
@@ -101,6 +117,18 @@ def make_text():
         if chance.random() < 0.06:
             words[chance.randrange(len(words))] = "needle"
         lines.append(" ".join(words) + "\n")
+    return "".join(lines).encode()
+
+
+def make_log():
+    """Lines such as `12:34:56 word=word word=123`, in which no letter stands before a digit."""
+    chance = random.Random(2)
+    lines = []
+    for _ in range(LINES):
+        hours, minutes, seconds = chance.randrange(24), chance.randrange(60), chance.randrange(60)
+        key, value, other = chance.choices(WORDS, k=3)
+        lines.append(f"{hours:02}:{minutes:02}:{seconds:02} {key}={value} {other}="
+                     f"{chance.randrange(1000)}\n")
     return "".join(lines).encode()
 
 
@@ -143,12 +171,21 @@ def compare(vexel, work, goal, vexel_script, vim_script, runs=RUNS):
     return ours
 
 
-def compare_with_plain(vexel, work, script, goal, file="in"):
+def compare_with_plain(vexel, work, script, goal, file="in", runs=RUNS):
     ours = plain = math.inf
     for _ in range(ROUNDS):
-        ours = min(ours, time_vexel(vexel, f"read-file {file}\nadd-mode magic\n{script}"))
-        plain = min(plain, time_vexel(vexel, PLAIN_SEARCH.replace(" in", f" {file}", 1)))
+        ours = min(ours, time_vexel(vexel, f"read-file {file}\nadd-mode magic\n{script}", runs))
+        plain = min(plain, time_vexel(vexel, PLAIN_SEARCH.replace(" in", f" {file}", 1), runs))
     report(work, f"{ours * 1000:7.1f} ms / {plain * 1000:7.1f} ms", ours / plain, goal)
+    return ours
+
+
+def compare_with_plain_and_vim(vexel, work, script, vim_script, file):
+    """Vim's searches of these lines take seconds, so one run of each is enough."""
+    ours = compare_with_plain(vexel, work, script, SHAPE_GOAL, file, SEARCH_RUNS)
+    theirs = measure(VIM + ["-S", "script"], f"edit {file}\n{vim_script}\nqall!\n", 1)
+    report("  and vim's search()", f"{ours * 1000:7.1f} ms / {theirs * 1000:7.1f} ms",
+           ours / theirs, VIM_SEARCH_GOAL)
 
 
 def peak_memory(vexel):
@@ -183,6 +220,23 @@ def main():
                     continue
                 compare_with_plain(vexel, work, script, SHAPE_GOAL, file)
         os.remove("runs")
+
+        print("\na pattern search on lines that hold what it needs / the failed plain search")
+        nines = text.replace(b"\n", b" 9\n")
+        last = nines[:nines.rindex(b"\n", 0, -1) + 1] + LAST_LINE.encode()
+        both = (False, True)
+        for file, kind, contents, patterns, ways in (
+                ("nines", "words that end in 9", nines, WHOLE_LINE_SHAPES, both),
+                ("log", "log lines", make_log(), LOG_SHAPES, both),
+                ("last", "those words, and a last line that matches", last, WHOLE_LINE_SHAPES,
+                 (False,))):
+            with open(file, "wb") as written:
+                written.write(contents)
+            print(f"\non {kind}")
+            for pattern in patterns:
+                for backward in ways:
+                    compare_with_plain_and_vim(vexel, *search(pattern, backward), file)
+            os.remove(file)
 
         print("\npeak memory / size of the file")
         peak = peak_memory(vexel)
