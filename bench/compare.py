@@ -50,7 +50,7 @@ LOOPS = ("30 x 10,000 passes of nested loops", 0.35, VEXEL_LOOPS, VIM_LOOPS)
 FILE_WORK = [
     ("read and write", 0.35, "read-file in\nwrite-file out", "edit in\nwrite! out"),
     ("search for an absent word", 0.35,
-     "read-file in\n!force search-forward haystack", "edit in\ncall search('haystack', 'W')"),
+     "read-file in\n!force search-forward haystack", "edit in\n1\ncall search('haystack', 'W')"),
     ("search backward for it", 0.25,
      "read-file in\nend-of-file\n!force search-reverse haystack",
      "edit in\n$\ncall search('haystack', 'bW')"),
