@@ -99,6 +99,7 @@ Status replace_each(Matcher& matcher, bool asking, std::optional<int> limit)
     const PinnedPosition origin(dot());
     Position replaced_up_to; // not set before a replacement, nor after an undo
     long long substitutions = 0;
+    const bool ends_with_newline = search_pattern.ends_with('\n');
 
     for (long long matches = 0; !limit || matches < *limit;) {
         const std::optional<Match> match = find_next(matcher, replaced_up_to);
@@ -106,6 +107,9 @@ Status replace_each(Matcher& matcher, bool asking, std::optional<int> limit)
             break;
         // Taken now: the replacement may free the line that the match ends on.
         const bool takes_last_line_end = at_buffer_end(match->end);
+        // A pattern that ends with a newline is done after a match on the last line, replaced or
+        // skipped: it took the last line's own end, which the next scan would find again.
+        const bool is_last_match = ends_with_newline && is_last_line(match->start.line);
 
         const Answer answer =
             asking ? ask_about_match(replaced_up_to.line && found_text()) : Answer::rest;
@@ -124,6 +128,8 @@ Status replace_each(Matcher& matcher, bool asking, std::optional<int> limit)
         ++matches;
         if (answer == Answer::no) {
             step_dot(FORWARD); // the next scan starts one character after the match's start
+            if (is_last_match)
+                break;
             continue;
         }
         asking = answer == Answer::yes;

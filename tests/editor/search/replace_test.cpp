@@ -103,9 +103,17 @@ TEST(QueryReplace, DoesAsItIsAnswered)
 
 TEST(QueryReplace, ScansOnFromASkippedMatchAtTheEnd)
 {
-    // Only a replacement of the last line's end ends the command; a skip moves one character on.
+    // A replacement of the last line's end ends the command, and so does any match on the last
+    // line of a pattern that ends with a newline. Any other skip moves one character on.
     check("add-mode magic",
           {
+              {"not for a newline on the last line", "|a\n", "M-^R.*^M^[X^[n!", "a!|\n"},
+              {"nor after a replacement above it", "|\na\n", "M-^R.*^M^[9^[yn!", "9a!|\n"},
+              {"which ends it when replaced too", "|a\n", "M-^R.*^M^[X^[y!", "X!|\n"},
+              {"nor for its count", "|a\n", "M-2M-^R.*^M^[X^[n!", "a!|\n"},
+              {"nor to abort back", "|a\n", "M-^R.*^M^[X^[n.", "a.|\n"},
+              {"nor to undo", "|b\na\n", "M-^R.*^M^[X^[ynu", "Xau|\n"},
+              {"but for one above it", "|a\nb\n", "M-^R.*^M^[X^[n!", "aXX|\n", "2 substitutions"},
               {"to replace the rest", "|a\n", "M-^R.*[^^x]^[X^[n!", "aX|\n", "1 substitutions"},
               {"or the next", "|a\n", "M-^R.*[^^x]^[X^[ny", "aX|\n", "1 substitutions"},
               {"or abort back", "|a\n", "M-^R.*[^^x]^[X^[n.", "|a\n", "Aborted!"},
