@@ -1,8 +1,11 @@
 #include "tests/support/process.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -31,47 +34,59 @@ done
 namespace {
 
 // It learns from the test the process group of the command that runs, if one does, and acts once
-// the test has closed its end of the pipe, or died.
+// the test has shut its side of the socket, or died. What it starts then has no share in the
+// socket, so that the test sees the socket close when the watcher is done.
 const std::string WATCHER = "trap '' HUP INT TERM\n"
                             "group=\n"
                             "while read -r line; do group=$line; done\n"
+                            "{\n"
                             "cd \"$1\" || exit\n"
                             "[ -n \"$group\" ] && kill -KILL -- \"-$group\" 2>/dev/null\n" +
-                            std::string(END_TERMINAL) + "cd / && rm -rf -- \"$1\"\n";
+                            std::string(END_TERMINAL) +
+                            "cd / && rm -rf -- \"$1\"\n"
+                            "} </dev/null\n";
 
 [[noreturn]] void fail_system_call(const std::string& what)
 {
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-// The write end is the test's alone, or a program that the test starts would keep the pipe open.
-// The watcher is no child of the test's, since a time-out kills all that descend from the test.
-void start_watcher(const std::filesystem::path& root, int& to_watcher)
+// The test's end is its alone, or a program that the test starts would keep the socket open. The
+// watcher is no child of the test's, since a time-out kills all that descend from the test, and it
+// writes nowhere, since what reads the test's output may wait for all who hold it.
+void start_watcher(const std::filesystem::path& root, int& watcher)
 {
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        fail_system_call("pipe2");
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        fail_system_call("socketpair");
     const pid_t pid = fork();
     if (pid < 0)
         fail_system_call("fork");
     if (pid == 0) {
         setsid();
         if (fork() == 0) {
-            dup2(ends[0], STDIN_FILENO);
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(ends[1], STDIN_FILENO);
+            dup2(nowhere, STDOUT_FILENO);
+            dup2(nowhere, STDERR_FILENO);
             execl("/bin/sh", "sh", "-c", WATCHER.c_str(), "sh", root.c_str(), nullptr);
         }
         _exit(0);
     }
-    close(ends[0]);
-    to_watcher = ends[1];
+    close(ends[1]);
+    watcher = ends[0];
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
 }
 
-void tell(int watcher, const std::string& line)
+// A watcher that has gone fails the test, where a signal would end it without a word.
+bool tell(int watcher, const std::string& line)
 {
     const std::string text = line + '\n'; // short enough to go at once
-    [[maybe_unused]] const ssize_t written = write(watcher, text.data(), text.size());
+    if (send(watcher, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text))
+        return true;
+    ADD_FAILURE() << "The sandbox's watcher has gone";
+    return false;
 }
 
 } // namespace
@@ -84,14 +99,22 @@ Sandbox::Sandbox()
     root_ = name;
     path_ = root_ / "home";
     std::filesystem::create_directory(path_);
-    start_watcher(root_, to_watcher_);
+    start_watcher(root_, watcher_);
 }
 
+// The watcher cleans up as it would after a test that died, and the socket closes when it is done.
+// One that has gone is replaced for that.
 Sandbox::~Sandbox()
 {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-    close(to_watcher_);
+    if (!tell(watcher_, "")) {
+        close(watcher_);
+        start_watcher(root_, watcher_);
+    }
+    shutdown(watcher_, SHUT_WR);
+    char ignored = 0;
+    for (ssize_t got = 1; got > 0 || (got < 0 && errno == EINTR);)
+        got = ::read(watcher_, &ignored, 1);
+    close(watcher_);
 }
 
 void Sandbox::write(const std::filesystem::path& name, std::string_view bytes) const
@@ -125,12 +148,12 @@ int Sandbox::run_in_own_group(const std::string& line) const
         _exit(127);
     }
     setpgid(pid, pid);
-    tell(to_watcher_, std::to_string(pid));
+    tell(watcher_, std::to_string(pid));
     siginfo_t ended;
     while (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
     }
     kill(-pid, SIGKILL);
-    tell(to_watcher_, "");
+    tell(watcher_, "");
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -43,7 +43,7 @@ private:
 
     std::filesystem::path root_; // also holds what run() needs, out of the command's sight
     std::filesystem::path path_;
-    int to_watcher_; // the watcher cleans up once this closes, as it does when the test dies
+    int watcher_; // a socket; the watcher cleans up once the test shuts it, or dies
 };
 
 // Shell lines, run in the sandbox's root, that end the terminal server and what runs in it.
