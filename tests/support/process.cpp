@@ -17,17 +17,19 @@
 namespace test {
 
 // A pane's processes have a session of their own, named by the pane's first process. They are
-// asked to end with the server, and made to when they have not within two seconds.
+// asked to end with the server, and made to when they have not within two seconds. One that has
+// ended counts as ended, though nothing may reap it.
 const std::string_view END_TERMINAL = R"sh(
+running() { ps -o stat=,pid= -s "$1" | awk '$1 !~ /^Z/ { print $2 }'; }
 panes=$(tmux -S tmux.socket list-panes -a -F '#{pane_pid}' 2>/dev/null)
 tmux -S tmux.socket kill-server 2>/dev/null
 for pane in $panes; do
     tick=0
-    while [ -n "$(ps -o pid= -s "$pane")" ] && [ $tick -lt 20 ]; do
+    while [ -n "$(running "$pane")" ] && [ $tick -lt 20 ]; do
         sleep 0.1
         tick=$((tick + 1))
     done
-    kill -KILL $(ps -o pid= -s "$pane") 2>/dev/null
+    kill -KILL $(running "$pane") 2>/dev/null
 done
 )sh";
 
