@@ -7,17 +7,14 @@ namespace platform::posix {
 // The signals of a crash, which cannot wait: the program's own fault raises them.
 constexpr int CRASH_SIGNALS[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP};
 
-// Every other signal waits until the end of the scope, and so does a crash signal that another
-// program sent. Safe in a signal handler.
+// Every other signal waits until the last hold ends, in whatever order the holds end, and so does a
+// crash signal that another program sent. Safe in a signal handler.
 class [[nodiscard]] SignalHold {
 public:
     SignalHold();
     ~SignalHold();
     SignalHold(const SignalHold&) = delete;
     SignalHold& operator=(const SignalHold&) = delete;
-
-private:
-    sigset_t previous_;
 };
 
 } // namespace platform::posix

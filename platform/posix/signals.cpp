@@ -21,9 +21,10 @@ namespace {
 sigset_t original_mask;
 volatile std::sig_atomic_t child_running = false;
 // Masking a crash signal would cost the handler for a fault, so a sent one that comes during a
-// hold waits here, until the last hold ends.
+// hold waits here, until the last hold ends. The first hold keeps the mask that the last restores.
 volatile std::sig_atomic_t holds = 0;
 volatile std::sig_atomic_t held_termination = 0;
+sigset_t mask_before_holds;
 
 // Lets the terminal be given back after a stack overflow too.
 std::array<char, 65536> handler_stack;
@@ -175,20 +176,25 @@ std::optional<pid_t> spawn(std::vector<std::string> arguments)
 
 SignalHold::SignalHold()
 {
-    holds = holds + 1;
     sigset_t held;
     sigfillset(&held);
     for (const int signal : CRASH_SIGNALS)
         sigdelset(&held, signal);
-    sigprocmask(SIG_BLOCK, &held, &previous_);
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &held, &previous);
+    if (holds == 0)
+        mask_before_holds = previous;
+    holds = holds + 1;
 }
 
 SignalHold::~SignalHold()
 {
     holds = holds - 1;
-    if (holds == 0 && held_termination != 0)
+    if (holds > 0)
+        return;
+    if (held_termination != 0)
         die_of(held_termination);
-    sigprocmask(SIG_SETMASK, &previous_, nullptr);
+    sigprocmask(SIG_SETMASK, &mask_before_holds, nullptr);
 }
 
 void install_signal_handlers()

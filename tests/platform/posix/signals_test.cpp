@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -68,6 +69,35 @@ TEST(CrashSignals, TheEditorsOwnAreNotHeldBackBySaving)
         EXPECT_EQ(status_of(child), -signal);
         EXPECT_EQ(sandbox.run("ls -A").output, ""); // the crash path removes the copies
     }
+}
+
+bool holds_back(int signal)
+{
+    sigset_t mask;
+    sigprocmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, signal) == 1;
+}
+
+// Holds may end in any order. Signals wait until the last has ended, and then the mask is as it
+// was before the first.
+TEST(SignalHolds, TheLastToEndPutsBackTheMask)
+{
+    sigset_t blocked_before;
+    sigemptyset(&blocked_before);
+    sigaddset(&blocked_before, SIGUSR2);
+    ASSERT_EQ(sigprocmask(SIG_BLOCK, &blocked_before, nullptr), 0);
+    for (const bool first_ends_first : {true, false}) {
+        SCOPED_TRACE(first_ends_first);
+        std::optional<SignalHold> first(std::in_place);
+        std::optional<SignalHold> second(std::in_place);
+        (first_ends_first ? first : second).reset();
+        EXPECT_TRUE(holds_back(SIGTERM));
+        first.reset();
+        second.reset();
+        EXPECT_FALSE(holds_back(SIGTERM));
+        EXPECT_TRUE(holds_back(SIGUSR2));
+    }
+    sigprocmask(SIG_UNBLOCK, &blocked_before, nullptr);
 }
 
 } // namespace
