@@ -5,27 +5,50 @@
 
 #include <dirent.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
 #include <cstdlib>
-#include <filesystem>
-#include <map>
-#include <memory>
 
 namespace platform::posix::private_directories {
 namespace {
 
-struct CloseListing {
-    void operator()(DIR* listing) const { closedir(listing); }
+constexpr int FREE = -1;
+constexpr int BEING_MADE = -2;
+
+// A signal handler may neither allocate nor read a directory's stream, so each folder is held open
+// in a slot of a fixed table. The slot is taken before the folder is made and freed only once it is
+// gone, so that an ending at any moment in between finds it.
+struct Directory {
+    std::atomic<int> state = FREE; // or BEING_MADE, or the open folder
+    std::array<char, PATH_MAX> name{};
 };
 
-// Each is opened in advance, since a signal handler may not allocate. Changed only while signals
-// are held.
-std::map<std::string, std::unique_ptr<DIR, CloseListing>> directories;
+// Only a hook that runs a filter within a filter's read would need a second.
+std::array<Directory, 8> directories;
 
-void remove_files_in(DIR* listing)
+void remove_files_in(int folder)
 {
-    rewinddir(listing);
-    while (const dirent* entry = readdir(listing))
-        unlinkat(dirfd(listing), entry->d_name, 0);
+    alignas(dirent64) std::array<char, 4096> entries;
+    lseek(folder, 0, SEEK_SET);
+    for (ssize_t size = 0; (size = getdents64(folder, entries.data(), entries.size())) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries.data() + at);
+            unlinkat(folder, entry->d_name, 0); // "." and ".." stay
+            at += entry->d_reclen;
+        }
+    }
+}
+
+// A child that is just starting may make its output file after the first sweep.
+void remove_folder(const Directory& directory)
+{
+    const int folder = directory.state;
+    if (folder == FREE)
+        return;
+    for (int sweeps = 2; rmdir(directory.name.data()) != 0 && folder >= 0 && sweeps > 0; --sweeps)
+        remove_files_in(folder);
 }
 
 } // namespace
@@ -33,34 +56,45 @@ void remove_files_in(DIR* listing)
 std::optional<std::string> make(const std::string& prefix)
 {
     const SignalHold hold;
-    std::string name = prefix + "XXXXXX";
-    if (!mkdtemp(name.data()))
+    const std::string name = prefix + "XXXXXX";
+    const auto free = std::ranges::find_if(
+        directories, [](const Directory& directory) { return directory.state == FREE; });
+    if (free == directories.end() || name.size() >= PATH_MAX)
         return std::nullopt;
-    DIR* listing = fdopendir(open_file(name.c_str(), O_RDONLY));
-    if (!listing) {
-        rmdir(name.c_str());
+    Directory& directory = *free;
+    *std::ranges::copy(name, directory.name.begin()).out = '\0';
+    directory.state = BEING_MADE;
+
+    if (!mkdtemp(directory.name.data())) {
+        directory.state = FREE;
         return std::nullopt;
     }
-    directories[name].reset(listing);
-    return name;
+    const int folder = open_file(directory.name.data(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0) {
+        rmdir(directory.name.data());
+        directory.state = FREE;
+        return std::nullopt;
+    }
+    directory.state = folder;
+    return std::string(directory.name.data());
 }
 
 void remove(const std::string& name)
 {
     const SignalHold hold;
-    std::error_code ignored;
-    std::filesystem::remove_all(name, ignored);
-    directories.erase(name);
+    for (Directory& directory : directories) {
+        if (directory.state >= 0 && name == directory.name.data()) {
+            remove_folder(directory);
+            close(directory.state.exchange(FREE));
+        }
+    }
 }
 
-// A child that is just starting may make its output file after the first sweep.
 void remove_all()
 {
     const SignalHold hold;
-    for (const auto& [name, listing] : directories) {
-        for (int sweeps = 2; rmdir(name.c_str()) != 0 && sweeps > 0; --sweeps)
-            remove_files_in(listing.get());
-    }
+    for (const Directory& directory : directories)
+        remove_folder(directory);
 }
 
 } // namespace platform::posix::private_directories

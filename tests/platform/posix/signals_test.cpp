@@ -5,6 +5,7 @@
 #include "tests/support/process.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -32,6 +34,14 @@ int status_of(pid_t child)
         std::this_thread::sleep_for(10ms);
     }
     return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// The editor's own handlers, in place of a sanitizer's for a crash.
+void install_own_handlers()
+{
+    for (const int own : CRASH_SIGNALS)
+        std::signal(own, SIG_DFL);
+    install_signal_handlers();
 }
 
 void write_to_no_memory()
@@ -58,9 +68,7 @@ TEST(CrashSignals, TheEditorsOwnAreNotHeldBackBySaving)
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (const int own : CRASH_SIGNALS)
-                std::signal(own, SIG_DFL); // in place of a sanitizer's
-            install_signal_handlers();
+            install_own_handlers();
             private_directories::make((sandbox.path() / ".vexel-").string());
             const SignalHold saving;
             crash();
@@ -68,6 +76,32 @@ TEST(CrashSignals, TheEditorsOwnAreNotHeldBackBySaving)
         }
         EXPECT_EQ(status_of(child), -signal);
         EXPECT_EQ(sandbox.run("ls -A").output, ""); // the crash path removes the copies
+    }
+}
+
+// A crash may come at any moment, even while a folder for temporary files is being made or removed.
+TEST(CrashSignals, LeaveNoFolderForTemporaryFilesBehind)
+{
+    const Sandbox sandbox;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            install_own_handlers();
+            std::thread([crashing = pthread_self(), round] {
+                std::this_thread::sleep_for(std::chrono::microseconds(round * 37));
+                pthread_kill(crashing, SIGBUS);
+            }).detach();
+            for (;;) {
+                const std::string name =
+                    private_directories::make((sandbox.path() / ".vexel-").string()).value();
+                std::ofstream(name + "/fltinp") << "text\n";
+                private_directories::remove(name);
+            }
+        }
+        EXPECT_EQ(status_of(child), -SIGBUS);
+        ASSERT_EQ(sandbox.run("ls -A").output, "");
     }
 }
 
