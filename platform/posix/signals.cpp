@@ -49,10 +49,18 @@ void take_default_action(int signal)
     _exit(128 + signal);
 }
 
-// Our raw keyboard sends no signals, so one from it was meant for a child, however late it comes.
+// Whether the kernel raised the signal, for a key typed at the terminal or for a fault of ours. One
+// that a program sends, by kill, sigqueue, tgkill or the like, is marked as sent.
+bool raised_by_the_kernel(const siginfo_t& origin)
+{
+    return origin.si_code > 0;
+}
+
+// Our raw keyboard sends no signals, so one from the terminal was typed for a child, however late
+// it comes. While a child runs in our group, it hears them too.
 bool meant_for_child(int signal, const siginfo_t& origin)
 {
-    const bool from_keyboard = terminal::has_keyboard() && origin.si_code != SI_USER;
+    const bool from_keyboard = terminal::has_keyboard() && raised_by_the_kernel(origin);
     return (signal == SIGINT || signal == SIGQUIT) && (child_running || from_keyboard);
 }
 
@@ -70,7 +78,7 @@ void on_termination(int signal, siginfo_t* origin, void*)
 // SIGTERM does. An abort, ours too, is sent with our own number.
 void on_crash(int signal, siginfo_t* origin, void* context)
 {
-    const bool sent_by_another = origin->si_code <= 0 && origin->si_pid != getpid();
+    const bool sent_by_another = !raised_by_the_kernel(*origin) && origin->si_pid != getpid();
     if (!sent_by_another)
         die_of(signal);
     on_termination(signal, origin, context);

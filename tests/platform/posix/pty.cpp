@@ -67,6 +67,11 @@ void Pty::send(std::string_view bytes) const
     EXPECT_TRUE(platform::posix::write_all(master_, bytes));
 }
 
+void Pty::signal_foreground(int signal) const
+{
+    EXPECT_EQ(ioctl(master_, TIOCSIG, signal), 0);
+}
+
 void Pty::hold_output(bool held) const
 {
     EXPECT_EQ(tcflow(slave_, held ? TCOOFF : TCOON), 0);

@@ -22,6 +22,9 @@ public:
     pid_t process() const { return process_; }
     void send(std::string_view bytes) const;
 
+    // Sends a signal to the foreground, as the terminal does for ^C.
+    void signal_foreground(int signal) const;
+
     // While held, the editor waits in its next write to the terminal.
     void hold_output(bool held) const;
 

@@ -23,6 +23,13 @@ using testing::HasSubstr;
 constexpr std::string_view MODE_LINE = "Vexelquill";
 constexpr std::string_view USERS_SCREEN = "\x1B[?1049l";
 
+using Sender = void (*)(pid_t, int);
+constexpr Sender BY_KILL = [](pid_t editor, int signal) { kill(editor, signal); };
+constexpr Sender BY_QUEUE = [](pid_t editor, int signal) { sigqueue(editor, signal, {}); };
+constexpr Sender BY_THREAD = [](pid_t editor, int signal) {
+    syscall(SYS_tgkill, editor, editor, signal);
+};
+
 std::string cursor_to(int row, int column)
 {
     return "\x1B[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
@@ -193,6 +200,25 @@ TEST_F(OnAPty, TheTerminalIsPutBackHoweverTheEditorEnds)
     }
 }
 
+// The editor's raw keyboard sends no signals, so one from the terminal was typed for a program that
+// it ran. One that another program sends ends the editor, however it is sent.
+TEST_F(OnAPty, AnInterruptIsTakenForAKeyOnlyFromTheTerminal)
+{
+    for (const int signal : {SIGINT, SIGQUIT}) {
+        for (const auto& [name, sender] :
+             {std::pair{"kill", BY_KILL}, {"sigqueue", BY_QUEUE}, {"tgkill", BY_THREAD}}) {
+            SCOPED_TRACE(testing::Message() << signal << " by " << name);
+            Pty pty(sandbox);
+            ASSERT_TRUE(pty.receives(MODE_LINE));
+            pty.signal_foreground(signal);
+            pty.send("x");
+            ASSERT_TRUE(pty.receives("x"));
+            sender(pty.process(), signal);
+            EXPECT_EQ(pty.exit_status(), -signal);
+        }
+    }
+}
+
 TEST_F(OnAPty, TheEndOfInputIsReportedOnTheUsersOwnScreen)
 {
     Pty pty(sandbox, "new </dev/null");
@@ -203,17 +229,11 @@ TEST_F(OnAPty, TheEndOfInputIsReportedOnTheUsersOwnScreen)
 // A crash signal that another program sends is a termination too, however it is sent.
 TEST_F(OnAPty, TerminationWaitsUntilASaveIsComplete)
 {
-    using Sender = void (*)(pid_t, int);
-    const Sender by_kill = [](pid_t editor, int signal) { kill(editor, signal); };
-    const Sender by_queue = [](pid_t editor, int signal) { sigqueue(editor, signal, {}); };
-    const Sender by_thread = [](pid_t editor, int signal) {
-        syscall(SYS_tgkill, editor, editor, signal);
-    };
     std::vector<std::pair<int, Sender>> cases;
     for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGUSR1, SIGPROF, SIGRTMAX})
-        cases.emplace_back(signal, by_kill);
+        cases.emplace_back(signal, BY_KILL);
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP}) {
-        for (const Sender sender : {by_kill, by_queue, by_thread})
+        for (const Sender sender : {BY_KILL, BY_QUEUE, BY_THREAD})
             cases.emplace_back(signal, sender);
     }
 
