@@ -1,5 +1,6 @@
 #include "platform/posix/signals.h"
 
+#include "platform/posix/descriptor.h"
 #include "platform/posix/private_directories.h"
 #include "platform/posix/signal_hold.h"
 #include "platform/posix/terminal.h"
@@ -13,13 +14,24 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <span>
 
 namespace platform::posix {
 namespace {
 
+using namespace std::chrono_literals;
+
 sigset_t original_mask;
-volatile std::sig_atomic_t child_running = false;
+
+// The process group of the program that runs, which ends with us, or 0.
+volatile std::sig_atomic_t child_group = 0;
+// The terminal that controls us, while the program has it, or -1.
+volatile std::sig_atomic_t lent_terminal = -1;
+
+// How long a program may take over a hang-up before it is killed.
+constexpr auto HANG_UP_PATIENCE = 1s;
+
 // Masking a crash signal would cost the handler for a fault, so a sent one that comes during a
 // hold waits here, until the last hold ends. The first hold keeps the mask that the last restores.
 volatile std::sig_atomic_t holds = 0;
@@ -40,9 +52,50 @@ void take_default_action(int signal)
     std::raise(signal);
 }
 
+// Gives the terminal back to our group, if the program has it.
+void take_back_terminal()
+{
+    const int terminal = lent_terminal;
+    if (terminal < 0)
+        return;
+    const SignalHold hold; // or SIGTTOU would stop us
+    tcsetpgrp(terminal, getpgrp());
+    lent_terminal = -1;
+}
+
+// A program that we started must not outlive us, or it would go on reading the user's keys. So
+// its group is hung up, and so is the one that it gave the terminal to, as an interactive shell
+// does, which ignores SIGTERM; what ignores the hang-up too is killed once the program has ended.
+// The program is left unreaped, so that its group's number is no other's yet.
+void end_program()
+{
+    const pid_t group = child_group;
+    if (group == 0)
+        return;
+    const int terminal = lent_terminal;
+    const pid_t holder = terminal >= 0 ? tcgetpgrp(terminal) : -1;
+    const std::array groups{group, holder > 0 && holder != getpgrp() ? holder : group};
+    for (const pid_t ending : groups) {
+        kill(-ending, SIGHUP);
+        kill(-ending, SIGCONT); // a stopped one would not hear it
+    }
+    constexpr auto STEP = 10ms;
+    constexpr timespec pause{0, std::chrono::nanoseconds(STEP).count()};
+    siginfo_t ended{};
+    for (auto waited = 0ms; waited < HANG_UP_PATIENCE; waited += STEP) {
+        if (waitid(P_PID, group, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0)
+            break;
+        nanosleep(&pause, nullptr);
+    }
+    for (const pid_t ending : groups)
+        kill(-ending, SIGKILL);
+    take_back_terminal();
+}
+
 [[noreturn]] void die_of(int signal)
 {
     const SignalHold hold; // a hang-up seldom comes alone
+    end_program();
     private_directories::remove_all();
     terminal::give_back();
     take_default_action(signal);
@@ -56,12 +109,12 @@ bool raised_by_the_kernel(const siginfo_t& origin)
     return origin.si_code > 0;
 }
 
-// Our raw keyboard sends no signals, so one from the terminal was typed for a child, however late
-// it comes. While a child runs in our group, it hears them too.
+// Our raw keyboard sends no signals, so one from the terminal was typed for a program that we ran,
+// however late it comes. One that a program sent is meant for us.
 bool meant_for_child(int signal, const siginfo_t& origin)
 {
-    const bool from_keyboard = terminal::has_keyboard() && raised_by_the_kernel(origin);
-    return (signal == SIGINT || signal == SIGQUIT) && (child_running || from_keyboard);
+    return (signal == SIGINT || signal == SIGQUIT) && terminal::has_keyboard() &&
+           raised_by_the_kernel(origin);
 }
 
 void on_termination(int signal, siginfo_t* origin, void*)
@@ -142,27 +195,24 @@ Handler handler_for(int signal)
     return on_termination;
 }
 
-// An interactive shell takes the terminal for itself, and keeps it if it is killed.
-class ForegroundKeeper {
-public:
-    ForegroundKeeper() = default;
-    ForegroundKeeper(const ForegroundKeeper&) = delete;
-    ForegroundKeeper& operator=(const ForegroundKeeper&) = delete;
+// The terminal that controls us is lent to the program that we run, while it is ours to lend, so
+// that the program alone reads it and hears its keys.
+bool is_ours(int terminal)
+{
+    return terminal >= 0 && tcgetpgrp(terminal) == getpgrp();
+}
 
-    ~ForegroundKeeper()
-    {
-        if (!was_foreground_)
-            return;
-        const SignalHold hold; // or SIGTTOU would stop us
-        if (const pid_t owner = tcgetpgrp(STDIN_FILENO); owner > 0 && kill(-owner, 0) != 0)
-            tcsetpgrp(STDIN_FILENO, getpgrp());
-    }
+void lend_terminal(int terminal, pid_t group)
+{
+    if (!is_ours(terminal))
+        return;
+    tcsetpgrp(terminal, group);
+    lent_terminal = terminal;
+}
 
-private:
-    bool was_foreground_ = tcgetpgrp(STDIN_FILENO) == getpgrp();
-};
-
-std::optional<pid_t> spawn(std::vector<std::string> arguments)
+// The program leads a process group of its own, which ends with us, and takes the terminal from
+// the start, before it can read it.
+std::optional<pid_t> spawn(std::vector<std::string> arguments, int terminal)
 {
     std::vector<char*> words;
     words.reserve(arguments.size() + 1);
@@ -173,11 +223,44 @@ std::optional<pid_t> spawn(std::vector<std::string> arguments)
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigmask(&attributes, &original_mask);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const bool lent = is_ours(terminal);
+    if (lent)
+        posix_spawn_file_actions_addtcsetpgrp_np(&actions, terminal);
     pid_t child = 0;
-    const int error = posix_spawnp(&child, words[0], nullptr, &attributes, words.data(), environ);
+    const int error = posix_spawnp(&child, words[0], &actions, &attributes, words.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    return error == 0 ? std::optional(child) : std::nullopt;
+    if (error != 0)
+        return std::nullopt;
+    if (lent)
+        lent_terminal = terminal;
+    return child;
+}
+
+// Waits until the program ends, and leaves it unreaped. When it stops, we stop with the same
+// signal, so that the shell that started us can take the terminal; when we go on, so does it.
+void wait_for_end(pid_t child, int terminal)
+{
+    for (;;) {
+        siginfo_t state{};
+        if (waitid(P_PID, child, &state, WEXITED | WSTOPPED | WNOWAIT) != 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (state.si_code != CLD_STOPPED)
+            return;
+        const int stop = state.si_status;
+        waitid(P_PID, child, &state, WSTOPPED | WNOHANG);
+        take_back_terminal();
+        std::raise(stop);
+        lend_terminal(terminal, child);
+        kill(-child, SIGCONT);
+    }
 }
 
 } // namespace
@@ -245,14 +328,23 @@ Wait wait_for_input(std::optional<std::chrono::microseconds> timeout)
 
 bool run_and_wait(const std::vector<std::string>& arguments)
 {
-    const ForegroundKeeper foreground;
-    child_running = true;
+    const int terminal = open_file("/dev/tty", O_RDWR);
+    std::optional<pid_t> child;
+    {
+        const SignalHold hold; // so that an ending signal knows what to end
+        child = spawn(arguments, terminal);
+        child_group = child.value_or(0);
+    }
     int status = -1;
-    if (const std::optional<pid_t> child = spawn(arguments)) {
+    if (child) {
+        wait_for_end(*child, terminal);
+        take_back_terminal();
+        child_group = 0;
         while (waitpid(*child, &status, 0) < 0 && errno == EINTR) {
         }
     }
-    child_running = false;
+    if (terminal >= 0)
+        close(terminal);
     return status == 0;
 }
 

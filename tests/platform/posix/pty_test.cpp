@@ -9,6 +9,7 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -302,6 +303,52 @@ TEST_F(OnAPty, EverySignalThatWouldEndTheEditorLeavesNoTraceOfIt)
         EXPECT_EQ(pty.exit_status(), -signal);
         EXPECT_TRUE(pty.has_original_modes());
         EXPECT_EQ(sandbox.run("ls -A").output, "notes\n");
+    }
+}
+
+// Whether the process runs, and is not merely left for its parent to reap.
+bool runs(const std::string& pid)
+{
+    std::ifstream status("/proc/" + pid + "/stat");
+    std::string line;
+    std::getline(status, line);
+    const std::size_t state = line.rfind(") ");
+    return state != std::string::npos && line.at(state + 2) != 'Z';
+}
+
+// An interactive shell ignores SIGTERM, and a program's own children stay when it is killed.
+TEST_F(OnAPty, WhatTheEditorStartedEndsWithIt)
+{
+    const std::string note_pids = "sleep 60 & echo $$ $! >pids; wait\r";
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"\x18"
+         "c",
+         "echo $$ >pids\r", SIGTERM},
+        {"\x18#" + note_pids, "", SIGTERM},
+        {"\x18@" + note_pids, "", SIGHUP},
+        {"\x18!" + note_pids, "", SIGINT},
+    };
+    sandbox.write("notes", "text\n");
+    for (const auto& [keys, typed_to_the_program, signal] : cases) {
+        SCOPED_TRACE(testing::PrintToString(keys));
+        std::filesystem::remove(sandbox.path() / "pids");
+        Pty pty(sandbox, "notes");
+        ASSERT_TRUE(pty.receives(MODE_LINE));
+        pty.send(keys);
+        ASSERT_TRUE(pty.receives(USERS_SCREEN));
+        pty.send(typed_to_the_program);
+        ASSERT_TRUE(pty.eventually([&] { return sandbox.read("pids").ends_with('\n'); }));
+
+        kill(pty.process(), signal);
+        EXPECT_EQ(pty.exit_status(), -signal);
+        EXPECT_TRUE(pty.has_original_modes());
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        std::istringstream pids(sandbox.read("pids"));
+        for (std::string pid; pids >> pid;) {
+            while (runs(pid) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(10ms);
+            EXPECT_FALSE(runs(pid)) << pid;
+        }
     }
 }
 

@@ -203,6 +203,38 @@ TEST_F(InTmux, AStoppedEditorGivesTheTerminalBackAndTakesItAgain)
     EXPECT_TRUE(tmux.shows("[Wrote 100 lines]"));
 }
 
+TEST_F(InTmux, AStoppedCommandStopsTheEditorAndGoesOnWithIt)
+{
+    const Tmux tmux(sandbox);
+    tmux.enter(START_NOTING_PID);
+    ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+    tmux.type("\x18!read line; echo got $line\r");
+    ASSERT_TRUE(tmux.shows("\n\n"));
+    tmux.press("C-z");
+    ASSERT_TRUE(tmux.shows("Stopped"));
+    tmux.enter("clear; fg");
+    tmux.enter("pear");
+    ASSERT_TRUE(tmux.shows("\npear\ngot pear\n\n\n[End]\n"));
+    tmux.press("Space");
+    EXPECT_TRUE(fills(tmux, 25, 80, ""));
+}
+
+// The shell that the editor started, which ignores SIGTERM, does not take what is typed next.
+TEST_F(InTmux, AKilledEditorTakesItsShellAlong)
+{
+    const Tmux tmux(sandbox);
+    tmux.enter(START_NOTING_PID);
+    ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+    tmux.press("C-x c");
+    tmux.enter("echo inner $((6 * 7))");
+    ASSERT_TRUE(tmux.shows("\ninner 42\n$\n"));
+
+    sandbox.run("kill $(cat pid)");
+    ASSERT_TRUE(tmux.shows("\ninner 42\n$ Terminated\n$"));
+    tmux.enter("clear; echo outer $$");
+    EXPECT_TRUE(tmux.shows("outer " + tmux.command("display -p '#{pane_pid}'")));
+}
+
 TEST_F(InTmux, InTheBackgroundItLeavesTheTerminalAloneAndCanBeKilled)
 {
     sandbox.write("script", "update-screen\nexit-vexel\n");
