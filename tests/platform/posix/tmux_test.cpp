@@ -208,8 +208,8 @@ TEST_F(InTmux, AStoppedCommandStopsTheEditorAndGoesOnWithIt)
     const Tmux tmux(sandbox);
     tmux.enter(START_NOTING_PID);
     ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
-    tmux.type("\x18!read line; echo got $line\r");
-    ASSERT_TRUE(tmux.shows("\n\n"));
+    tmux.type("\x18!echo waiting; read line; echo got $line\r");
+    ASSERT_TRUE(tmux.shows("\nwaiting\n"));
     tmux.press("C-z");
     ASSERT_TRUE(tmux.shows("Stopped"));
     tmux.enter("clear; fg");
