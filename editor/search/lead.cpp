@@ -124,11 +124,12 @@ std::vector<Need> Need::needs_of(const Pattern& pattern, Direction direction)
             continue;
         end_run(element);
         run_start = element + 1;
-        if (element->kind != PAT_CHARACTER || element->closure) // a closure stays in its line
+        const LineEnds ends = line_ends_taken(*element);
+        if (ends.most == 0)
             continue;
-        const bool surely = element->members.count() == 1;
-        stretches.push_back(
-            {{}, stretches.back().sure + surely, stretches.back().perhaps + !surely});
+        stretches.push_back({{},
+                             stretches.back().sure + ends.fewest,
+                             stretches.back().perhaps + ends.most - ends.fewest});
     }
     end_run(pattern.end());
 

@@ -30,61 +30,73 @@ void mark_dead(std::uint64_t* dead, int low, int high)
 
 } // namespace
 
-Matcher::Matcher(Pattern pattern, Direction direction)
-    : compiled_pattern_(std::move(pattern)), direction_(direction), shortcuts_(search_shortcuts)
+Matcher::Plan::Plan(Pattern pattern, Direction scan_direction)
+    : elements(std::move(pattern)), direction(scan_direction), shortcuts(search_shortcuts)
 {
-    if (shortcuts_) {
+    if (shortcuts) {
         if (direction == FORWARD)
-            lead_ = Lead::of(compiled_pattern_);
-        needs_ = Need::needs_of(compiled_pattern_, direction);
+            lead = Lead::of(elements);
+        needs = Need::needs_of(elements, direction);
         // Going forward, the lead itself says where to try, so a need that is the lead alone
         // would only make each line be read twice.
-        if (lead_ && !needs_.empty() && needs_.front().beyond_start && needs_.front().is_one_run())
-            needs_.erase(needs_.begin());
-        looked_at_.resize(needs_.size());
+        if (lead && !needs.empty() && needs.front().beyond_start && needs.front().is_one_run())
+            needs.erase(needs.begin());
     }
     if (direction == REVERSE)
-        std::ranges::reverse(compiled_pattern_);
-    if (!shortcuts_)
+        std::ranges::reverse(elements);
+    if (!shortcuts)
         return;
     // A closure stays in its line; only the single elements before it move to the next one.
-    reach_.resize(compiled_pattern_.size());
+    reach.resize(elements.size());
     ClosureReach next;
-    for (std::size_t index = 0; index < compiled_pattern_.size(); ++index) {
-        const PATTERNELEMENT& element = compiled_pattern_[index];
-        if (element.closure) {
-            reach_[index] = next;
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        if (elements[index].closure) {
+            reach[index] = next;
             next.first_row += next.farthest - next.nearest + 1;
-        } else if (element.kind == PAT_CHARACTER && element.mceq('\n')) {
-            next.nearest += element.members.count() == 1;
-            ++next.farthest;
         }
+        const LineEnds ends = line_ends_taken(elements[index]);
+        next.nearest += ends.fewest;
+        next.farthest += ends.most;
     }
-    reached_lines_.resize(next.farthest + 1);
-    row_starts_.resize(next.first_row);
+    farthest_line = next.farthest;
+    rows = next.first_row;
 }
+
+Matcher::Scan::Scan(const Plan& plan)
+    : looked_at(plan.needs.size()), reached_lines(plan.farthest_line + 1), row_starts(plan.rows)
+{}
+
+void Matcher::Scan::reset()
+{
+    std::ranges::fill(looked_at, std::pair<const TEXTLINE*, bool>{});
+    hopeful_line = nullptr;
+    start_line = nullptr;
+    laid_out = false;
+    tries = 0;
+}
+
+Matcher::Matcher(Pattern pattern, Direction direction)
+    : plan_(std::move(pattern), direction), scan_(plan_)
+{}
 
 std::optional<Match> Matcher::scan_compiled_pattern(Position from)
 {
-    if (compiled_pattern_.empty() || from.line->next_line == from.line) // no pattern, or no text
+    scan_.reset();
+    if (plan_.elements.empty() || from.line->next_line == from.line) // no pattern, or no text
         return std::nullopt;
-    if (at_buffer_end(from) && direction_ == FORWARD)
+    if (at_buffer_end(from) && plan_.direction == FORWARD)
         from = {from.line->next_line, 0};
-    std::ranges::fill(looked_at_, std::pair<const TEXTLINE*, bool>{});
-    hopeful_line_ = nullptr;
-    start_line_ = nullptr;
-    tries_ = 0;
 
-    for (Position at = from;; step(at, direction_)) {
+    for (Position at = from;; step(at, plan_.direction)) {
         at = skip_hopeless_starts(at);
-        if (at.line != start_line_) {
-            start_line_ = at.line;
-            laid_out_ = false; // until a closure is tried, as on many lines none is
+        if (at.line != scan_.start_line) {
+            scan_.start_line = at.line;
+            scan_.laid_out = false; // until a closure is tried, as on many lines none is
         }
         // From the boundary a match can take no more than the last line's own line end.
         if (const std::optional<Position> reached = match_compiled_at(0, at))
-            return direction_ == FORWARD ? Match{at, *reached} : Match{*reached, at};
-        if (at_buffer_boundary(at, direction_))
+            return plan_.direction == FORWARD ? Match{at, *reached} : Match{*reached, at};
+        if (at_buffer_boundary(at, plan_.direction))
             return std::nullopt;
     }
 }
@@ -93,15 +105,15 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
 // Once they do, the rest of the scan asks no more.
 bool Matcher::may_match_in(Position at)
 {
-    if (at.line == hopeful_line_)
+    if (at.line == scan_.hopeful_line)
         return true;
-    const std::string_view rest = direction_ == FORWARD ? text_after(at) : text_before(at);
-    for (std::size_t need = 0; need < needs_.size(); ++need) {
-        if (needs_[need].beyond_start ? !needs_[need].lies_in(rest)
-                                      : !need_lies_near(need, at.line))
+    const std::string_view rest = plan_.direction == FORWARD ? text_after(at) : text_before(at);
+    for (std::size_t need = 0; need < plan_.needs.size(); ++need) {
+        if (plan_.needs[need].beyond_start ? !plan_.needs[need].lies_in(rest)
+                                           : !need_lies_near(need, at.line))
             return false;
     }
-    hopeful_line_ = at.line;
+    scan_.hopeful_line = at.line;
     return true;
 }
 
@@ -109,17 +121,18 @@ bool Matcher::may_match_in(Position at)
 // backward scan starts on the header line, which holds nothing, at the end of the buffer.
 bool Matcher::need_lies_near(std::size_t need, const TEXTLINE* line)
 {
-    for (int away = 0; away <= needs_[need].farthest && (away == 0 || !line->is_header); ++away) {
-        if (away >= needs_[need].nearest && !line->is_header) {
-            auto& [looked_at, holds] = looked_at_[need];
+    for (int away = 0; away <= plan_.needs[need].farthest && (away == 0 || !line->is_header);
+         ++away) {
+        if (away >= plan_.needs[need].nearest && !line->is_header) {
+            auto& [looked_at, holds] = scan_.looked_at[need];
             if (looked_at != line) {
                 looked_at = line;
-                holds = needs_[need].lies_in(line->text());
+                holds = plan_.needs[need].lies_in(line->text());
             }
             if (holds)
                 return true;
         }
-        line = direction_ == FORWARD ? line->next_line : line->prev_line;
+        line = plan_.direction == FORWARD ? line->next_line : line->prev_line;
     }
     return false;
 }
@@ -128,9 +141,9 @@ bool Matcher::need_lies_near(std::size_t need, const TEXTLINE* line)
 // to that boundary.
 Position Matcher::skip_hopeless_starts(Position at)
 {
-    if (!lead_ && needs_.empty())
+    if (!plan_.lead && plan_.needs.empty())
         return at;
-    if (direction_ == REVERSE) {
+    if (plan_.direction == REVERSE) {
         for (; !may_match_in(at); at = end_of(at.line->prev_line)) {
             if (is_first_line(at.line))
                 return {at.line, 0};
@@ -139,8 +152,8 @@ Position Matcher::skip_hopeless_starts(Position at)
     }
     for (;; at = {at.line->next_line, 0}) {
         if (may_match_in(at)) {
-            const std::size_t offset = lead_ ? lead_->find_in(at.line->text(), at.offset)
-                                             : static_cast<std::size_t>(at.offset);
+            const std::size_t offset = plan_.lead ? plan_.lead->find_in(at.line->text(), at.offset)
+                                                  : static_cast<std::size_t>(at.offset);
             if (offset != std::string_view::npos)
                 return {at.line, static_cast<int>(offset)};
         }
@@ -152,10 +165,10 @@ Position Matcher::skip_hopeless_starts(Position at)
 // Gives the position that the elements from `index` on reach.
 std::optional<Position> Matcher::match_compiled_at(std::size_t index, Position at)
 {
-    for (; index < compiled_pattern_.size(); ++index) {
-        if (compiled_pattern_[index].closure)
+    for (; index < plan_.elements.size(); ++index) {
+        if (plan_.elements[index].closure)
             return match_closure(index, at);
-        if (!take(compiled_pattern_[index], at))
+        if (!take(plan_.elements[index], at))
             return std::nullopt;
     }
     return at;
@@ -174,13 +187,13 @@ std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
         return std::nullopt;
 
     // The closure stays in its line, so it reads the line's own bytes; a line end stops it.
-    const PATTERNELEMENT& element = compiled_pattern_[index];
+    const PATTERNELEMENT& element = plan_.elements[index];
     const std::string_view text = from.line->is_header ? std::string_view() : from.line->text();
-    const int step_back = direction_ == FORWARD ? -1 : 1;
+    const int step_back = plan_.direction == FORWARD ? -1 : 1;
     Position farthest = from;
     for (int next = from.offset;; next -= step_back) {
-        ++tries_;
-        const bool takes = direction_ == FORWARD
+        ++scan_.tries;
+        const bool takes = plan_.direction == FORWARD
                                ? next < std::ssize(text) && element.mceq(text[next])
                                : next > 0 && element.mceq(text[next - 1]);
         if (!takes || is_dead(next - step_back))
@@ -188,16 +201,15 @@ std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
         farthest.offset = next - step_back;
     }
     // Where a single element follows, it is tried here on the line's characters, without a call.
-    const PATTERNELEMENT* const single =
-        index + 1 < compiled_pattern_.size() &&
-                compiled_pattern_[index + 1].kind == PAT_CHARACTER &&
-                !compiled_pattern_[index + 1].closure
-            ? &compiled_pattern_[index + 1]
-            : nullptr;
+    const PATTERNELEMENT* const single = index + 1 < plan_.elements.size() &&
+                                                 plan_.elements[index + 1].kind == PAT_CHARACTER &&
+                                                 !plan_.elements[index + 1].closure
+                                             ? &plan_.elements[index + 1]
+                                             : nullptr;
     for (Position at = farthest;; at.offset += step_back) {
-        const int taken = direction_ == FORWARD ? at.offset : at.offset - 1;
+        const int taken = plan_.direction == FORWARD ? at.offset : at.offset - 1;
         if (single && taken >= 0 && taken < std::ssize(text) && !single->mceq(text[taken]))
-            ++tries_;
+            ++scan_.tries;
         else if (const std::optional<Position> reached = match_compiled_at(index + 1, at))
             return reached;
         if (at == from)
@@ -214,54 +226,56 @@ std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
 // Without room for it, the closures remember nothing until the next start line.
 void Matcher::lay_out_table()
 {
-    laid_out_ = true;
-    if (!shortcuts_)
+    scan_.laid_out = true;
+    if (!plan_.shortcuts)
         return;
-    const TEXTLINE* line = start_line_;
-    for (const TEXTLINE*& reached : reached_lines_) {
+    const TEXTLINE* line = scan_.start_line;
+    for (const TEXTLINE*& reached : scan_.reached_lines) {
         reached = line;
-        line = direction_ == FORWARD ? line->next_line : line->prev_line;
+        line = plan_.direction == FORWARD ? line->next_line : line->prev_line;
     }
     std::size_t words = 0;
-    for (std::size_t index = 0; index < reach_.size(); ++index) {
-        const ClosureReach& reach = reach_[index];
-        for (int away = reach.nearest; away <= reach.farthest && compiled_pattern_[index].closure;
+    for (std::size_t index = 0; index < plan_.reach.size(); ++index) {
+        const ClosureReach& reach = plan_.reach[index];
+        for (int away = reach.nearest; away <= reach.farthest && plan_.elements[index].closure;
              ++away) {
-            row_starts_[reach.first_row + away - reach.nearest] = words;
-            words += reached_lines_[away]->line_used / 64 + 1;
+            scan_.row_starts[reach.first_row + away - reach.nearest] = words;
+            words += scan_.reached_lines[away]->line_used / 64 + 1;
         }
     }
     const std::size_t size = words * sizeof(std::uint64_t);
-    const std::size_t room = dead_table_.get() ? dead_table_.get()->size() : 0;
+    const std::size_t room = scan_.dead_table.get() ? scan_.dead_table.get()->size() : 0;
     if (size > room)
-        dead_ = static_cast<std::uint64_t*>(
-            static_cast<void*>(dead_table_.reserve(std::max(size, 2 * room))));
-    if (dead_)
-        std::memset(dead_, 0, size);
+        scan_.dead = static_cast<std::uint64_t*>(
+            static_cast<void*>(scan_.dead_table.reserve(std::max(size, 2 * room))));
+    if (scan_.dead)
+        std::memset(scan_.dead, 0, size);
 }
 
-// The row of the closure at `index` for that line; null without a table.
+// The row of the closure at `index` for that line; null without a table, and for a line that the
+// closure cannot reach from the start line, which has no row of its own.
 std::uint64_t* Matcher::dead_places(std::size_t index, const TEXTLINE* line)
 {
-    if (!laid_out_)
+    if (!scan_.laid_out)
         lay_out_table();
-    if (!dead_)
+    if (!scan_.dead)
         return nullptr;
-    const ClosureReach& reach = reach_[index];
-    for (int away = reach.nearest;; ++away) {
-        if (away == reach.farthest || reached_lines_[away] == line)
-            return dead_ + row_starts_[reach.first_row + away - reach.nearest];
+    const ClosureReach& reach = plan_.reach[index];
+    for (int away = reach.nearest; away <= reach.farthest; ++away) {
+        if (scan_.reached_lines[away] == line)
+            return scan_.dead + scan_.row_starts[reach.first_row + away - reach.nearest];
     }
+    return nullptr;
 }
 
 // Moves past what the element matches. The end of the buffer is no line, so no anchor holds there.
 bool Matcher::take(const PATTERNELEMENT& element, Position& at)
 {
-    ++tries_;
+    ++scan_.tries;
     if (element.kind != PAT_CHARACTER)
         return !at_buffer_end(at) &&
                (element.kind == PAT_LINE_START ? at.offset == 0 : at_line_end(at));
-    if (direction_ == REVERSE)
+    if (plan_.direction == REVERSE)
         return step_backward(at) && element.mceq(char_at(at));
     return element.mceq(char_at(at)) && step_forward(at);
 }

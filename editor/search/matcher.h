@@ -29,7 +29,7 @@ public:
     std::optional<Match> scan_compiled_pattern(Position from);
 
     // How many times the last scan tried an element at a place.
-    long long tries() const { return tries_; }
+    long long tries() const { return scan_.tries; }
 
 private:
     // The lines that a closure may stand on: so many line ends, at the fewest and at the most,
@@ -38,6 +38,40 @@ private:
         int nearest = 0;
         int farthest = 0;
         std::size_t first_row = 0;
+    };
+
+    // What the pattern fixes, worked out once. No scan changes it.
+    struct Plan {
+        Plan(Pattern pattern, Direction direction);
+
+        Pattern elements; // in the order of the scan
+        Direction direction;
+        bool shortcuts;
+        std::optional<Lead> lead;
+        std::vector<Need> needs;
+        std::vector<ClosureReach> reach; // by element, for closures only
+        int farthest_line = 0;           // the most line ends that a match takes
+        std::size_t rows = 0;            // of dead places, for all closures and their lines
+    };
+
+    // What one scan learns as it goes, put back at its start.
+    struct Scan {
+        explicit Scan(const Plan& plan);
+        void reset();
+
+        // For each need, the last line looked at away from the start line, and whether it held
+        // it.
+        std::vector<std::pair<const TEXTLINE*, bool>> looked_at;
+        const TEXTLINE* hopeful_line = nullptr; // one that may hold a match
+        // Kept while the scan tries the places of one start line: for each closure and each line
+        // it may stand on, one bit for each place of that line, in one table from the heap.
+        const TEXTLINE* start_line = nullptr;
+        bool laid_out = false;
+        std::vector<const TEXTLINE*> reached_lines; // by line ends after the start line
+        std::vector<std::size_t> row_starts;        // in words of the table
+        HeapText dead_table;                        // its room outlives the scan
+        std::uint64_t* dead = nullptr;              // in the table; none when the heap had no room
+        long long tries = 0;
     };
 
     bool may_match_in(Position at);
@@ -49,24 +83,8 @@ private:
     std::uint64_t* dead_places(std::size_t index, const TEXTLINE* line);
     bool take(const PATTERNELEMENT& element, Position& at);
 
-    Pattern compiled_pattern_; // in the order of the scan
-    Direction direction_;
-    bool shortcuts_;
-    std::optional<Lead> lead_;
-    std::vector<Need> needs_;
-    // For each need, the last line looked at away from the start line, and whether it held it.
-    std::vector<std::pair<const TEXTLINE*, bool>> looked_at_;
-    const TEXTLINE* hopeful_line_ = nullptr; // one of this scan that may hold a match
-    // Kept while the scan tries the places of one start line: for each closure and each line it
-    // may stand on, one bit for each place of that line, in one table from the heap.
-    std::vector<ClosureReach> reach_;            // by element, for closures only
-    std::vector<const TEXTLINE*> reached_lines_; // by line ends after the start line
-    std::vector<std::size_t> row_starts_;        // in words of the table
-    HeapText dead_table_;
-    std::uint64_t* dead_ = nullptr; // in the table; none when the heap had no room
-    const TEXTLINE* start_line_ = nullptr;
-    bool laid_out_ = false;
-    long long tries_ = 0;
+    Plan plan_;
+    Scan scan_;
 };
 
 } // namespace vexel

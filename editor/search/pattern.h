@@ -27,6 +27,20 @@ struct PATTERNELEMENT {
 
 using Pattern = std::vector<PATTERNELEMENT>;
 
+// The line ends that the element takes, at the fewest and at the most. A closure stays in its
+// line, and only a literal Return surely takes one.
+struct LineEnds {
+    int fewest = 0;
+    int most = 0;
+};
+
+inline LineEnds line_ends_taken(const PATTERNELEMENT& element)
+{
+    if (element.kind != PAT_CHARACTER || element.closure || !element.mceq('\n'))
+        return {};
+    return {element.members.count() == 1 ? 1 : 0, 1};
+}
+
 // Letters match in either case unless `exact`.
 Pattern compile_plain_pattern(std::string_view text, bool exact);
 
