@@ -60,6 +60,12 @@ Matcher::Plan::Plan(Pattern pattern, Direction scan_direction)
     }
     farthest_line = next.farthest;
     rows = next.first_row;
+
+    first_ends.emplace(elements, direction, Automaton::Starts::anywhere);
+    const Pattern mirrored(elements.rbegin(), elements.rend());
+    starts.emplace(mirrored, direction == FORWARD ? REVERSE : FORWARD,
+                   Automaton::Starts::where_it_begins);
+    rests.emplace(elements, direction, Automaton::Starts::where_it_begins);
 }
 
 Matcher::Scan::Scan(const Plan& plan)
@@ -73,6 +79,7 @@ void Matcher::Scan::reset()
     start_line = nullptr;
     laid_out = false;
     tries = 0;
+    characters_read = 0;
 }
 
 Matcher::Matcher(Pattern pattern, Direction direction)
@@ -87,6 +94,29 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
     if (at_buffer_end(from) && plan_.direction == FORWARD)
         from = {from.line->next_line, 0};
 
+    // The first match starts where the farthest of those that end first starts: from a match
+    // that starts before it and ends later, one that ends there can be pieced together at the
+    // closure where the two cross. The backtracking gives it its extent.
+    if (automata_serve()) {
+        std::function<Position(Position)> skip;
+        if (plan_.lead || !plan_.needs.empty())
+            skip = [this](Position at) { return skip_hopeless_starts(at); };
+        const long long read =
+            plan_.first_ends->characters_read() + plan_.starts->characters_read();
+        const std::optional<Position> end = plan_.first_ends->first_end(from, skip);
+        const std::optional<Position> start =
+            end ? plan_.starts->farthest_end(*end, from) : std::nullopt;
+        scan_.characters_read =
+            plan_.first_ends->characters_read() + plan_.starts->characters_read() - read;
+        if (automata_serve() && !end)
+            return std::nullopt;
+        if (automata_serve() && start) {
+            if (std::optional<Match> match = match_from(*start))
+                return match;
+        }
+        scan_.reset(); // the automata outgrew their room: the slower way, from the start
+    }
+
     for (Position at = from;; step(at, plan_.direction)) {
         at = skip_hopeless_starts(at);
         if (at.line != scan_.start_line) {
@@ -99,6 +129,34 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
         if (at_buffer_boundary(at, plan_.direction))
             return std::nullopt;
     }
+}
+
+// Whether the automata serve this pattern, as they do until their states outgrow their room.
+bool Matcher::automata_serve() const
+{
+    return plan_.first_ends && !plan_.first_ends->gave_up() && !plan_.starts->gave_up();
+}
+
+std::optional<Match> Matcher::match_from(Position start)
+{
+    scan_.start_line = start.line;
+    scan_.laid_out = false;
+    const std::optional<Position> reached = match_compiled_at(0, start);
+    if (!reached)
+        return std::nullopt;
+    return plan_.direction == FORWARD ? Match{start, *reached} : Match{*reached, start};
+}
+
+// Whether the elements from `index` on may match from there. Without a table of dead places, a
+// closure asks before it tries the rest, so that it never tries one that fails, and the
+// backtracking takes no longer than with one.
+bool Matcher::rest_may_match(std::size_t index, Position at)
+{
+    if (!plan_.rests || scan_.dead)
+        return true;
+    const PatternKind start_anchor = plan_.direction == FORWARD ? PAT_LINE_START : PAT_LINE_END;
+    const std::size_t first = index - (plan_.elements.front().kind == start_anchor ? 1 : 0);
+    return plan_.rests->farthest_end(at, {}, first) || plan_.rests->gave_up();
 }
 
 // Whether the line and those near it hold what a match from that place would take from them.
@@ -208,7 +266,8 @@ std::optional<Position> Matcher::match_closure(std::size_t index, Position from)
                                              : nullptr;
     for (Position at = farthest;; at.offset += step_back) {
         const int taken = plan_.direction == FORWARD ? at.offset : at.offset - 1;
-        if (single && taken >= 0 && taken < std::ssize(text) && !single->mceq(text[taken]))
+        if ((single && taken >= 0 && taken < std::ssize(text) && !single->mceq(text[taken])) ||
+            !rest_may_match(index + 1, at))
             ++scan_.tries;
         else if (const std::optional<Position> reached = match_compiled_at(index + 1, at))
             return reached;

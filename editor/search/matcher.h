@@ -1,7 +1,9 @@
-// Finding a pattern in the text, by backtracking over the lines themselves.
+// Finding a pattern in the text. Automata read the text once for where the first match is, and
+// backtracking over the lines themselves gives it its extent.
 #pragma once
 
 #include "editor/editor_types.h"
+#include "editor/search/automaton.h"
 #include "editor/search/lead.h"
 #include "editor/search/pattern.h"
 #include "editor/text/heap_text.h"
@@ -15,8 +17,9 @@ struct Match {
     Position end;
 };
 
-// Off, a matcher tries every place, and every way of splitting the text between closures, as the
-// plain backtracking does. Only tests turn it off, to see that the shortcuts change no result.
+// Off, a matcher has no automata, and tries every place, and every way of splitting the text
+// between closures, as the plain backtracking does. Only tests turn it off, to see that the
+// shortcuts change no result.
 inline bool search_shortcuts = true;
 
 class Matcher {
@@ -30,6 +33,9 @@ public:
 
     // How many times the last scan tried an element at a place.
     long long tries() const { return scan_.tries; }
+
+    // How many characters its automata read, a line end counting one.
+    long long characters_read() const { return scan_.characters_read; }
 
 private:
     // The lines that a closure may stand on: so many line ends, at the fewest and at the most,
@@ -52,6 +58,10 @@ private:
         std::vector<ClosureReach> reach; // by element, for closures only
         int farthest_line = 0;           // the most line ends that a match takes
         std::size_t rows = 0;            // of dead places, for all closures and their lines
+        // Their states are built as the scans need them, and kept.
+        std::optional<Automaton> first_ends; // read on from where a scan begins
+        std::optional<Automaton> starts;     // read back from where the first match ends
+        std::optional<Automaton> rests;      // read on from within a match
     };
 
     // What one scan learns as it goes, put back at its start.
@@ -72,8 +82,12 @@ private:
         HeapText dead_table;                        // its room outlives the scan
         std::uint64_t* dead = nullptr;              // in the table; none when the heap had no room
         long long tries = 0;
+        long long characters_read = 0;
     };
 
+    bool automata_serve() const;
+    std::optional<Match> match_from(Position start);
+    bool rest_may_match(std::size_t index, Position at);
     bool may_match_in(Position at);
     bool need_lies_near(std::size_t need, const TEXTLINE* line);
     Position skip_hopeless_starts(Position at);

@@ -3,6 +3,7 @@
 #include "editor/scope.h"
 #include "editor/search/matcher.h"
 #include "editor/state.h"
+#include "platform/heap.h"
 
 #include <regex.h>
 
@@ -186,14 +187,24 @@ TEST(Matcher, GivesBackNoMoreThanItMust)
     });
 }
 
-// How many times a scan from dot tries an element at a place, and whether it finds a match.
-std::pair<long long, bool> tries(const std::string& pattern, const std::string& text,
-                                 vexel::Direction direction)
+// What a scan from dot costs: how many times it tries an element at a place, and how many
+// characters its automata read; and whether it finds a match.
+struct Cost {
+    long long tries = 0;
+    long long read = 0;
+    bool found = false;
+};
+
+Cost cost_of(const std::string& pattern, const std::string& text, vexel::Direction direction,
+             bool heap_refuses = false)
 {
     Editor editor(text);
     vexel::Matcher matcher(*vexel::compile_magic_pattern(pattern, false), direction);
+    if (heap_refuses)
+        platform::heap::allocation_gate = [](std::size_t) { return false; };
     const bool found = matcher.scan_compiled_pattern(vexel::dot()).has_value();
-    return {matcher.tries(), found};
+    platform::heap::allocation_gate = nullptr;
+    return {matcher.tries(), matcher.characters_read(), found};
 }
 
 // A line is ruled out by the runs that every match takes from it, in their order, and from the
@@ -222,13 +233,14 @@ TEST(Matcher, TriesNoPlaceOfALineThatCannotHoldAMatch)
         std::string text;
         for (int count = 0; count < 20; ++count)
             text += line + '\n';
-        // Only the boundary place stays to be tried.
+        // Only the boundary place stays to be tried, and only its line end to be read.
         const long long elements = std::ssize(*vexel::compile_magic_pattern(pattern, false));
         for (const auto& [keys, direction] :
              {std::pair{'|' + text, FORWARD}, {text + '|', REVERSE}}) {
-            const auto [count, found] = tries(pattern, keys, direction);
-            EXPECT_FALSE(found);
-            EXPECT_LE(count, elements);
+            const Cost cost = cost_of(pattern, keys, direction);
+            EXPECT_FALSE(cost.found);
+            EXPECT_LE(cost.tries, elements);
+            EXPECT_LE(cost.read, 1);
         }
     }
     // Each rule lets the line through when it holds what it needs.
@@ -238,30 +250,120 @@ TEST(Matcher, TriesNoPlaceOfALineThatCannotHoldAMatch)
     EXPECT_EQ(first_match("x[^a]y[^a]z", "x y\nz\n"), "<x y\nz>\n");
 }
 
-// However many ways the closures can split a line, no element is tried twice at one place.
+// However many ways the closures can split a line, no element is tried twice at one place. Where
+// a match starts, the closures give back all they took before the rest matches. Without room for
+// the dead places, a closure asks the automata before it tries the rest.
 TEST(Matcher, TriesEachElementAtEachPlaceOfALineOnce)
 {
     using enum vexel::Direction;
     const std::string many(300, 'a');
+    const std::string some(40, 'a'); // enough that trying the rest again would take millions
     const struct {
         std::string pattern;
         std::string text;
         vexel::Direction direction;
+        bool found;
     } examples[] = {
-        {"ba*a*a*a*a*a*a*a*c", "|b" + many + "xc\n", FORWARD},
-        {"ba*a*a*a*a*a*a*a*c", "bx" + many + "c\n|", REVERSE},
-        {"b[ab]*a[ab]*a[ab]*a[ab]*c", "|b" + many + "xc\n", FORWARD},
-        {"b[ab]*a[ab]*a[ab]*a[ab]*c", "bx" + many + "c\n|", REVERSE},
-        {"[ab]*a[ab]*a[ab]*c", '|' + many + "xc\n", FORWARD},
-        {"c[ab]*a[ab]*a[ab]*", "cx" + many + "\n|", REVERSE},
+        {"ba*a*a*a*a*a*a*a*c", "|b" + many + "xc\n", FORWARD, false},
+        {"ba*a*a*a*a*a*a*a*c", "bx" + many + "c\n|", REVERSE, false},
+        {"b[ab]*a[ab]*a[ab]*a[ab]*c", "|b" + many + "xc\n", FORWARD, false},
+        {"b[ab]*a[ab]*a[ab]*a[ab]*c", "bx" + many + "c\n|", REVERSE, false},
+        {"[ab]*a[ab]*a[ab]*c", '|' + many + "xc\n", FORWARD, false},
+        {"c[ab]*a[ab]*a[ab]*", "cx" + many + "\n|", REVERSE, false},
+        {".*a*a*a*a*a*b", "|b" + some + "c\n", FORWARD, true},
+        {"ba*a*a*a*a*.*", "c" + some + "b\n|", REVERSE, true},
     };
-    for (const auto& [pattern, text, direction] : examples) {
+    for (const auto& [pattern, text, direction, found] : examples) {
         SCOPED_TRACE(pattern);
         const long long elements = std::ssize(*vexel::compile_magic_pattern(pattern, false));
-        const auto [count, found] = tries(pattern, text, direction);
-        EXPECT_FALSE(found);
-        EXPECT_LE(count, elements * std::ssize(text));
+        for (const bool heap_refuses : {false, true}) {
+            const Cost cost = cost_of(pattern, text, direction, heap_refuses);
+            EXPECT_EQ(cost.found, found);
+            EXPECT_LE(cost.tries, elements * std::ssize(text)) << heap_refuses;
+        }
     }
+}
+
+// Where every line holds what a match needs, the automata find that none matches, or where one
+// does, by reading each character once; the places are tried only where a match starts.
+TEST(Matcher, ReadsEachCharacterOnceWhereEveryLineHoldsWhatAMatchNeeds)
+{
+    using enum vexel::Direction;
+    std::string words;
+    std::string log;
+    for (int count = 0; count < 20; ++count) {
+        words += "the editor never needs 9\n";
+        log += "12:34:56 line=text when=123\n";
+    }
+    const struct {
+        std::string pattern;
+        std::string text;
+    } examples[] = {
+        {"e[a-z]*9", words},
+        {"[a-z][a-z]*9", words},
+        {"[a-z][a-z]*[a-z]*9", words},
+        {".*e[a-z]*9", words},
+        {"r\n[a-z]*9", words},
+        {"[0-9][0-9]*:[0-9]*x", log},
+        {"^[0-9]*:[0-9]*:[0-9]*=", log},
+        {"[a-z]*=[0-9]*$", words},
+    };
+    for (const auto& [pattern, text] : examples) {
+        SCOPED_TRACE(pattern);
+        for (const auto& [keys, direction] :
+             {std::pair{'|' + text, FORWARD}, {text + '|', REVERSE}}) {
+            const Cost cost = cost_of(pattern, keys, direction);
+            EXPECT_FALSE(cost.found);
+            EXPECT_EQ(cost.tries, 0);
+            EXPECT_LE(cost.read, std::ssize(text));
+        }
+    }
+    // A match on the last line costs the reading, and the tries of its three elements at the
+    // four places from its start alone.
+    const std::string last = words + "he 9 ee9\n";
+    for (const auto& [keys, direction] :
+         {std::pair{'|' + last, FORWARD}, {"ee9\n" + words + '|', REVERSE}}) {
+        const Cost cost = cost_of("e[a-z]*9", keys, direction);
+        EXPECT_TRUE(cost.found);
+        EXPECT_LE(cost.tries, 3 * 4);
+        EXPECT_LE(cost.read, std::ssize(last));
+    }
+
+    // What a scan costs is its own, even where it has nothing to read.
+    Editor editor("|ab\n");
+    vexel::Matcher matcher(*vexel::compile_magic_pattern("[ab]*a*c", false), FORWARD);
+    matcher.scan_compiled_pattern(vexel::dot());
+    editor.set_text("|");
+    EXPECT_FALSE(matcher.scan_compiled_pattern(vexel::dot()));
+    EXPECT_EQ(matcher.tries(), 0);
+    EXPECT_EQ(matcher.characters_read(), 0);
+}
+
+// Where the automata have no room for the states that the text leads to, the scan tries each
+// place as it did without them, from the start, and finds the same. They may run out of room
+// before they read anything, or at any character or line end after.
+TEST(Matcher, FindsTheSameWhereItsAutomataOutgrowTheirRoom)
+{
+    const Example examples[] = {
+        {"[a-z][a-z]*9", "ab c\nde 9 fg9\n", "ab c\nde 9 <fg9>\n"},
+        {"e[a-z]*9", "the 9\nen\nee9x9\n", "the 9\nen\n<ee9>x9\n"},
+        {"[^a]*b", "aa\ncab\n", "aa\nca<b>\n"},
+        {"x[^a]y", "ax\nyb\n", "a<x\ny>b\n"},
+        {"^b*$", "ab\nbb\n", "ab\n<bb>\n"},
+        {"[0-9]*:z", "1:2:3:4\n", "Not found"},
+    };
+    for (std::size_t room = 0; room <= 1000; room += 10) {
+        vexel::automaton_room = room;
+        for (const auto& [pattern, text, result] : examples) {
+            SCOPED_TRACE(pattern + " in " + std::to_string(room));
+            EXPECT_EQ(first_match(pattern, text), result);
+            Editor editor('|' + text);
+            vexel::Matcher matcher(*vexel::compile_magic_pattern(pattern, false), vexel::FORWARD);
+            matcher.scan_compiled_pattern(vexel::dot());
+            EXPECT_TRUE(room > 60 || matcher.tries() > 1);
+        }
+    }
+    vexel::automaton_room = decltype(vexel::automaton_room){1} << 16;
 }
 
 // A part of a random pattern: as it is written, the characters that it takes, and whether its
