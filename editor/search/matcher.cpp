@@ -61,6 +61,9 @@ Matcher::Plan::Plan(Pattern pattern, Direction scan_direction)
     farthest_line = next.farthest;
     rows = next.first_row;
 
+    // Where the lead is the whole pattern, it finds each match itself.
+    if (lead && lead->size() == elements.size())
+        return;
     first_ends.emplace(elements, direction, Automaton::Starts::anywhere);
     const Pattern mirrored(elements.rbegin(), elements.rend());
     starts.emplace(mirrored, direction == FORWARD ? REVERSE : FORWARD,
