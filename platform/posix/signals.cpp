@@ -92,7 +92,10 @@ void end_program()
     take_back_terminal();
 }
 
-[[noreturn]] void die_of(int signal)
+// This and the handlers that call it are not instrumented by the address sanitizer, which readies
+// the stack before a call that does not return by allocating: in a handler that came during an
+// allocation, that would wait for ever.
+[[noreturn, gnu::no_sanitize_address]] void die_of(int signal)
 {
     const SignalHold hold; // a hang-up seldom comes alone
     end_program();
@@ -117,7 +120,7 @@ bool meant_for_child(int signal, const siginfo_t& origin)
            raised_by_the_kernel(origin);
 }
 
-void on_termination(int signal, siginfo_t* origin, void*)
+[[gnu::no_sanitize_address]] void on_termination(int signal, siginfo_t* origin, void*)
 {
     if (meant_for_child(signal, *origin))
         return;
@@ -129,7 +132,7 @@ void on_termination(int signal, siginfo_t* origin, void*)
 
 // A fault of the editor's own cannot wait, not even for a save; one that was sent ends us as
 // SIGTERM does. An abort, ours too, is sent with our own number.
-void on_crash(int signal, siginfo_t* origin, void* context)
+[[gnu::no_sanitize_address]] void on_crash(int signal, siginfo_t* origin, void* context)
 {
     const bool sent_by_another = !raised_by_the_kernel(*origin) && origin->si_pid != getpid();
     if (!sent_by_another)
