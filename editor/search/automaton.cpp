@@ -5,15 +5,6 @@
 #include <algorithm>
 
 namespace vexel {
-namespace {
-
-bool holds(PatternKind anchor, Position at)
-{
-    return !at_buffer_end(at) && (anchor == PAT_LINE_START ? at.offset == 0 : at_line_end(at));
-}
-
-} // namespace
-
 Automaton::Automaton(std::span<const PATTERNELEMENT> elements, Direction direction, Starts starts)
     : direction_(direction), starts_(starts)
 {
@@ -86,7 +77,7 @@ std::optional<Position> Automaton::first_end(Position from,
                 return at;
         }
 
-        if (end_anchor_ && state_at(state).ends_match && holds(*end_anchor_, at))
+        if (end_anchor_ && state_at(state).ends_match && anchor_holds(*end_anchor_, at))
             return at;
         if (forward ? at.line->is_header : is_first_line(at.line))
             return std::nullopt;
@@ -118,7 +109,7 @@ std::optional<Position> Automaton::farthest_end(Position from, Position limit, s
                 farthest = at;
         }
 
-        if (end_anchor_ && state_at(state).ends_match && holds(*end_anchor_, at))
+        if (end_anchor_ && state_at(state).ends_match && anchor_holds(*end_anchor_, at))
             farthest = at;
         if (at == limit || (forward ? at.line->is_header : is_first_line(at.line)))
             return farthest;
@@ -205,7 +196,7 @@ std::uint32_t Automaton::follow_pair(std::uint32_t state, std::uint32_t pair)
 bool Automaton::may_start_at(Position at) const
 {
     return starts_ == Starts::anywhere && !(direction_ == FORWARD && at_buffer_end(at)) &&
-           (!start_anchor_ || holds(*start_anchor_, at));
+           (!start_anchor_ || anchor_holds(*start_anchor_, at));
 }
 
 std::uint32_t Automaton::start_at(Position at) const

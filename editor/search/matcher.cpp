@@ -330,13 +330,12 @@ std::uint64_t* Matcher::dead_places(std::size_t index, const TEXTLINE* line)
     return nullptr;
 }
 
-// Moves past what the element matches. The end of the buffer is no line, so no anchor holds there.
+// Moves past what the element matches.
 bool Matcher::take(const PATTERNELEMENT& element, Position& at)
 {
     ++scan_.tries;
     if (element.kind != PAT_CHARACTER)
-        return !at_buffer_end(at) &&
-               (element.kind == PAT_LINE_START ? at.offset == 0 : at_line_end(at));
+        return anchor_holds(element.kind, at);
     if (plan_.direction == REVERSE)
         return step_backward(at) && element.mceq(char_at(at));
     return element.mceq(char_at(at)) && step_forward(at);

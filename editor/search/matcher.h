@@ -46,7 +46,7 @@ private:
         std::size_t first_row = 0;
     };
 
-    // What the pattern fixes, worked out once. No scan changes it.
+    // What the pattern fixes, worked out once. A scan only adds states to its automata.
     struct Plan {
         Plan(Pattern pattern, Direction direction);
 

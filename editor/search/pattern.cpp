@@ -1,6 +1,7 @@
 #include "editor/search/pattern.h"
 
 #include "editor/screen/message_line.h"
+#include "editor/text/position.h"
 
 #include <utility>
 
@@ -120,6 +121,11 @@ std::optional<Pattern> compile_magic_pattern(std::string_view text, bool exact)
         }
     }
     return pattern;
+}
+
+bool anchor_holds(PatternKind anchor, Position at)
+{
+    return !at_buffer_end(at) && (anchor == PAT_LINE_START ? at.offset == 0 : at_line_end(at));
 }
 
 } // namespace vexel

@@ -41,6 +41,9 @@ inline LineEnds line_ends_taken(const PATTERNELEMENT& element)
     return {element.members.count() == 1 ? 1 : 0, 1};
 }
 
+// Whether `^` or `$` holds there. The end of the buffer is no line, so neither holds there.
+bool anchor_holds(PatternKind anchor, Position at);
+
 // Letters match in either case unless `exact`.
 Pattern compile_plain_pattern(std::string_view text, bool exact);
 
