@@ -1,6 +1,7 @@
 #include "editor/text/buffer.h"
 
 #include "editor/scope.h"
+#include "editor/text/file_tie.h"
 #include "editor/text/line.h"
 #include "editor/text/window.h"
 #include "platform/heap.h"
@@ -37,15 +38,14 @@ bool is_hidden(const EDITBUFFER& buffer)
 {
     if (buffer.buffer_flags & BUF_INVISIBLE)
         return true;
-    const Owner owner = buffer.file.owner;
-    return (owner == Owner::help || owner == Owner::listing) && !holds_users_text(buffer);
+    return editors_claim(buffer) == Claim::buffer && !holds_users_text(buffer);
 }
 
 bool holds_users_text(const EDITBUFFER& buffer)
 {
     if (buffer.buffer_flags & BUF_CHANGED)
         return true;
-    return !buffer.file.name.empty() && buffer.file.owner != Owner::help;
+    return !buffer.file.name.empty() && editors_claim(buffer) != Claim::buffer;
 }
 
 EDITBUFFER* buffer_holding(std::string_view file_name)

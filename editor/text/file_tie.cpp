@@ -4,9 +4,24 @@
 
 namespace vexel {
 
+Claim editors_claim(const EDITBUFFER& buffer)
+{
+    switch (buffer.file.owner) {
+    case Owner::user:
+        return Claim::none;
+    case Owner::command_file:
+        return Claim::file;
+    case Owner::help:
+    case Owner::listing:
+        return Claim::buffer;
+    }
+    return Claim::none;
+}
+
+// The buffer list stands for no file.
 bool stands_for_editors_file(const EDITBUFFER& buffer)
 {
-    return buffer.file.owner == Owner::command_file || buffer.file.owner == Owner::help;
+    return editors_claim(buffer) != Claim::none && !buffer.file.name.empty();
 }
 
 void keep_for(EDITBUFFER& buffer, Owner owner)

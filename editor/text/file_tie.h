@@ -6,6 +6,12 @@
 
 namespace vexel {
 
+// How much of a buffer the editor keeps for itself, by whose file it is: nothing; the file that it
+// stands for (a command file, whose text is shown and listed as the user's); or the buffer too,
+// which stays out of the user's way until it holds their text (the help and the buffer list).
+enum class Claim : std::uint8_t { none, file, buffer };
+Claim editors_claim(const EDITBUFFER& buffer);
+
 // A command file's or the help's, until the user gives it another file. Restricted mode saves none.
 bool stands_for_editors_file(const EDITBUFFER& buffer);
 
