@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 namespace test {
 namespace {
@@ -119,6 +120,15 @@ std::string Pty::modes() const
     EXPECT_EQ(tcgetattr(slave_, &now), 0);
     return testing::PrintToString(
         std::tuple(now.c_iflag, now.c_oflag, now.c_cflag, now.c_lflag, std::to_array(now.c_cc)));
+}
+
+bool runs(const std::string& pid)
+{
+    std::ifstream status("/proc/" + pid + "/stat");
+    std::string line;
+    std::getline(status, line);
+    const std::size_t state = line.rfind(") ");
+    return state != std::string::npos && line.at(state + 2) != 'Z';
 }
 
 } // namespace test

@@ -50,4 +50,7 @@ private:
     std::string passage_;
 };
 
+// Whether the process runs, and is not merely left for its parent to reap.
+bool runs(const std::string& pid);
+
 } // namespace test

@@ -306,16 +306,6 @@ TEST_F(OnAPty, EverySignalThatWouldEndTheEditorLeavesNoTraceOfIt)
     }
 }
 
-// Whether the process runs, and is not merely left for its parent to reap.
-bool runs(const std::string& pid)
-{
-    std::ifstream status("/proc/" + pid + "/stat");
-    std::string line;
-    std::getline(status, line);
-    const std::size_t state = line.rfind(") ");
-    return state != std::string::npos && line.at(state + 2) != 'Z';
-}
-
 // An interactive shell ignores SIGTERM, and a program's own children stay when it is killed.
 TEST_F(OnAPty, WhatTheEditorStartedEndsWithIt)
 {
