@@ -119,12 +119,15 @@ TEST(Writing, RestrictedModeAllowsOnlySavingTheFilesThatWereNamed)
     EXPECT_EQ(editor.host.files["other"], "nop\n");
 }
 
+// Each way of saving that restricted mode lets a buffer's own file be written.
+constexpr const char* SAVES[] = {"x^X^S", "^XA$acount^M1^M^XMasave^Mx", "xM-z"};
+
 TEST(Writing, RestrictedModeNeverSavesACommandFileOrTheHelp)
 {
     const std::map<std::string, std::string> files{
         {"vexel.rc", "fails\n"}, {"script", "execute-file vexel.rc\n"}, {"vexel.hlp", "advice\n"}};
     for (const std::string show : {"^XBvexel.rc^M", "^XBscript^M", "M-?"}) {
-        for (const char* save : {"x^X^S", "^XA$acount^M1^M^XMasave^Mx", "xM-z"}) {
+        for (const char* save : SAVES) {
             SCOPED_TRACE(show + save);
             Editor editor;
             editor.host.files = files;
@@ -139,6 +142,18 @@ TEST(Writing, RestrictedModeNeverSavesACommandFileOrTheHelp)
     editor.start({"-r"});
     editor.run("1 store-macro\nnewline\nsave-file\n!endm\nbind-to-key execute-macro-1 M-FNR\nhelp");
     EXPECT_EQ(editor.host.files, files) << "nor from the read hook";
+}
+
+// The buffer list is the editor's own, but stands for no file of the editor's.
+TEST(Writing, RestrictedModeFindsNoFileNameForATypedList)
+{
+    for (const char* save : SAVES) {
+        SCOPED_TRACE(save);
+        Editor editor;
+        editor.start({"-r"}, std::string("^X^B^Xo") + save);
+        EXPECT_EQ(editor.message(), "No file name");
+        EXPECT_EQ(editor.host.bells, 0);
+    }
 }
 
 TEST(Writing, ACommandFileStaysRestrictedWhenItsReadHookRunsANamesake)
