@@ -144,14 +144,21 @@ TEST_F(AJob, ThatHasEndedLeavesItsBackgroundJobToItself)
 
 class TheEditor : public AJob {};
 
-// Without the keyboard the editor has no ^C of its own, so the terminal's is meant for it.
+// Without the keyboard the editor has no ^C or ^\ of its own, so the terminal's is meant for it.
 TEST_F(TheEditor, EndsAtATypedInterruptWhenItsKeysComeFromElsewhere)
 {
     sandbox.write("loop.cmd", "write-file started\n!while TRUE\n!endwhile\n");
-    Pty pty(sandbox, "@loop.cmd </dev/null");
-    ASSERT_TRUE(pty.eventually([&] { return sandbox.has("started"); }));
-    pty.send("\x03");
-    EXPECT_EQ(pty.exit_status(), -SIGINT);
+    const Tmux tmux(sandbox);
+    ASSERT_TRUE(start_bash(tmux));
+    tmux.enter("ulimit -c 0");
+    for (const auto& [key, status] : {std::pair{"C-c", "130"}, {"'C-\\'", "131"}}) {
+        std::filesystem::remove(sandbox.path() / "started");
+        tmux.enter("vexel @loop.cmd </dev/null");
+        ASSERT_TRUE(tmux.eventually([&] { return sandbox.has("started"); }));
+        tmux.press(key);
+        tmux.enter("echo status $?"); // bash drops the rest of a line whose program ^C ended
+        EXPECT_TRUE(tmux.shows(std::string("status ") + status));
+    }
 }
 
 // The terminal's ^Z stops the whole pipeline, the editor stops with it, and the shell's fg
