@@ -46,24 +46,22 @@ Automaton::Automaton(std::span<const PATTERNELEMENT> elements, Direction directi
         if (known != takers.end())
             continue;
         takers.push_back(taken_by);
-        Places& moves = moves_.emplace_back();
-        Places& stays = stays_.emplace_back();
+        Column& column = columns_.emplace_back();
         for (std::size_t index = 0; index < elements.size(); ++index) {
             if (!taken_by[index])
                 continue;
             if (!elements[index].closure)
-                moves |= place(index);
+                column.moves |= place(index);
             else if (code != '\n')
-                stays |= place(index);
+                column.stays |= place(index);
         }
         column_starts_.push_back(starts == Starts::anywhere && !start_anchor_);
     }
     classes_ = static_cast<std::uint32_t>(takers.size());
     // The two columns of a line end.
-    const Places line_end_moves = moves_[class_of_['\n']];
+    const Places line_end_moves = columns_[class_of_['\n']].moves;
     for (const bool starts_after : {true, false}) {
-        moves_.push_back(line_end_moves);
-        stays_.push_back(0);
+        columns_.push_back({line_end_moves, 0});
         column_starts_.push_back(starts_after);
     }
     width_ = classes_ + 2 + (classes_ <= MOST_CLASSES_IN_PAIRS ? classes_ * classes_ : 0);
@@ -226,24 +224,26 @@ int Automaton::feed(const char* text, int count, std::uint32_t& row)
 template <int STEP, typename Word>
 int Automaton::simulate(const char* text, int count, Places& places)
 {
+    // The place that ends a match lies in the top word, so only that is looked at.
+    constexpr int TOP = 8 * sizeof(Word) - 64;
     const auto closures = static_cast<Word>(closures_);
     const auto after_closures = static_cast<Word>(after_closures_);
-    const auto stopping = static_cast<Word>(end_anchor_ ? 0 : last_place_);
+    const auto stopping = static_cast<std::uint64_t>((end_anchor_ ? 0 : last_place_) >> TOP);
     const auto start = static_cast<Word>(column_starts_[0]);
     auto now = static_cast<Word>(places);
     int read = 0;
     while (read < count) {
-        ++steps_;
-        const std::uint32_t column = class_of_[code_of(*text)];
-        now = ((now & static_cast<Word>(moves_[column])) << 1 | start) |
-              (now & static_cast<Word>(stays_[column]));
+        const Column& column = columns_[class_of_[code_of(*text)]];
+        now = ((now & static_cast<Word>(column.moves)) << 1 | start) |
+              (now & static_cast<Word>(column.stays));
         now |= (after_closures - (now & closures)) ^ after_closures;
         ++read;
         text += STEP;
-        if ((now & stopping) != 0 || now == 0)
+        if ((static_cast<std::uint64_t>(now >> TOP) & stopping) != 0 || now == 0)
             break;
     }
     places = now;
+    steps_ += read;
     return read;
 }
 
@@ -347,7 +347,7 @@ std::uint32_t Automaton::state_of(Places places)
 
 Automaton::Places Automaton::step(Places places, std::uint32_t column) const
 {
-    return closed((places & moves_[column]) << 1 | (places & stays_[column]) |
+    return closed((places & columns_[column].moves) << 1 | (places & columns_[column].stays) |
                   Places{column_starts_[column]});
 }
 

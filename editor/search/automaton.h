@@ -109,8 +109,11 @@ private:
     std::uint32_t width_ = 0;
     // By column: the places from which a single element takes its characters, and those from
     // which a closure does.
-    std::vector<Places> moves_;
-    std::vector<Places> stays_;
+    struct Column {
+        Places moves = 0;
+        Places stays = 0;
+    };
+    std::vector<Column> columns_;
     std::vector<bool> column_starts_; // a match may start after its characters
     Places closures_ = 0;             // the places before a closure
     Places after_closures_ = 0;       // the place after each row of closures
