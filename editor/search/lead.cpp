@@ -67,6 +67,17 @@ unsigned Lead::hopeful_places(const char* text) const
     return static_cast<unsigned>(gathered(halves[0]) | gathered(halves[1]) << 8);
 }
 
+// No element is rarer than both probes, and a look at the rest costs no more than one at a group.
+bool Lead::probes_rule_out() const
+{
+    const std::size_t rarest =
+        std::min(elements_.front().members.count(), elements_.back().members.count());
+    return elements_.size() <= GROUP_SIZE &&
+           std::ranges::all_of(elements_, [rarest](const PATTERNELEMENT& element) {
+               return element.members.count() >= rarest;
+           });
+}
+
 bool Lead::lies_at(std::string_view line, std::size_t at) const
 {
     for (std::size_t index = 0; index < elements_.size(); ++index) {
@@ -149,6 +160,11 @@ std::vector<Need> Need::needs_of(const Pattern& pattern, Direction direction)
         need.beyond_start = &stretch == (forward ? &stretches.front() : &last);
     }
     return needs;
+}
+
+bool Need::probes_rule_out() const
+{
+    return std::ranges::all_of(runs_, &Lead::probes_rule_out);
 }
 
 bool Need::lies_in(std::string_view text) const

@@ -34,9 +34,13 @@ Matcher::Plan::Plan(Pattern pattern, Direction scan_direction)
     : elements(std::move(pattern)), direction(scan_direction), shortcuts(search_shortcuts)
 {
     if (shortcuts) {
+        // A lead or a need whose probes let most places through costs more than reading them.
         if (direction == FORWARD)
             lead = Lead::of(elements);
+        if (lead && !lead->probes_rule_out())
+            lead.reset();
         needs = Need::needs_of(elements, direction);
+        std::erase_if(needs, [](const Need& need) { return !need.probes_rule_out(); });
         // Going forward, the lead itself says where to try, so a need that is the lead alone
         // would only make each line be read twice.
         if (lead && !needs.empty() && needs.front().beyond_start && needs.front().is_one_run())

@@ -438,6 +438,10 @@ TEST(Matcher, KeepsEachShortcutOfThePlan)
         return text;
     };
     const std::string words = lines(200, "the editor never needs 9");
+    std::mt19937 random(31);
+    std::string ab;
+    for (int count = 0; count < 20 * 70; ++count)
+        ab += (count + 1) % 70 == 0 ? " 9\n" : std::string(1, "ab"[random() % 2]);
     // A line that may hold a match now and then among many that cannot.
     std::string now_and_then = lines(20, "the editor never needs 9");
     for (int count = 0; count < 20; ++count)
@@ -461,6 +465,13 @@ TEST(Matcher, KeepsEachShortcutOfThePlan)
         {"asking again", "e[a-z]*9", '|' + now_and_then, FORWARD, 2000, 1000, 900},
         // A need that is the lead alone is not asked apart.
         {"the lead alone", "ab[^9]*$", '|' + lines(200, "xx ab 9 yy"), FORWARD, 2200, 1200, 25},
+        // A lead or a need whose probes hold nearly everywhere is not asked, not even for a
+        // pattern that the lead covers whole.
+        {"probes that rule out nothing",
+         "a" + std::string(50, '.') + "9" + std::string(50, '.') + "[ab]", '|' + ab, FORWARD,
+         std::ssize(ab), std::ssize(ab), 0},
+        {"runs of such probes", "a.b.a.b.a.b.a.b.a.b.a.bc*9", '|' + ab, FORWARD, std::ssize(ab),
+         std::ssize(ab), 0},
         // Where no place is left on a line, the reading goes on at the next.
         {"no place left", "^ *$", '|' + lines(100, "x" + std::string(50, ' ')), FORWARD, 201, 201,
          0},
