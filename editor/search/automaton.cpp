@@ -87,8 +87,8 @@ std::optional<Position> Automaton::first_end(Position from,
     // after many answers that stay on the line it asks only at one line in 64.
     int in_vain = 0;
     for (Position at = from;; ++in_vain) {
-        if (skip && (places_of(standing) & ~fresh_places_) == 0 &&
-            !(forward && at_buffer_end(at)) && (in_vain < 16 || in_vain % 64 == 0)) {
+        if (skip && (in_vain < 16 || in_vain % 64 == 0) &&
+            (standing.places & ~fresh_places_) == 0 && !(forward && at_buffer_end(at))) {
             const Position hopeful = skip(at);
             in_vain = hopeful.line == at.line ? in_vain : 0;
             if (hopeful != at) {
@@ -101,7 +101,7 @@ std::optional<Position> Automaton::first_end(Position from,
         const int line_end = forward ? at.line->line_used : 0;
         while (at.offset != line_end) {
             read_on(at, line_end, standing);
-            if (places_of(standing) == 0)
+            if (standing.places == 0)
                 at.offset = line_end; // no match starts before the next line
             else if (ends_match(standing) && !end_anchor_)
                 return at;
@@ -123,14 +123,14 @@ std::optional<Position> Automaton::farthest_end(Position from, Position limit, s
     std::optional<Position> farthest;
     Standing standing = stand_at(closed(Places{1} << first));
     for (Position at = from;;) {
-        if (places_of(standing) == 0)
+        if (standing.places == 0)
             return farthest;
         if (ends_match(standing) && !end_anchor_)
             farthest = at;
         const int stop = at.line == limit.line ? limit.offset : forward ? at.line->line_used : 0;
         while (at.offset != stop) {
             read_on(at, stop, standing);
-            if (places_of(standing) == 0)
+            if (standing.places == 0)
                 return farthest;
             if (ends_match(standing) && !end_anchor_)
                 farthest = at;
@@ -162,8 +162,7 @@ void Automaton::read_on(Position& at, int stop, Standing& standing)
     if (!simulating_) {
         read = forward ? feed<1>(text + at.offset, count, standing.row)
                        : feed<-1>(text + at.offset - 1, count, standing.row);
-        if (simulating_)
-            standing.places = places_of(standing.row);
+        standing.places = places_of(standing.row);
     }
     if (simulating_ && read < count) {
         const char* const next = forward ? text + at.offset + read : text + at.offset - read - 1;
@@ -186,13 +185,18 @@ template <int STEP>
 int Automaton::feed(const char* text, int count, std::uint32_t& row)
 {
     const bool in_pairs = width_ > classes_ + 2;
-    std::uint32_t now = row; // kept apart from the table, which it might otherwise alias
-    for (int read = 0; read < count; ++steps_) {
+    // Kept apart from the table, which might otherwise alias them, and the table itself taken
+    // again only where a state is made.
+    std::uint32_t now = row;
+    const std::uint32_t* table = table_.data();
+    long long steps = 0;
+    int read = 0;
+    for (; read < count; ++steps) {
         const std::uint32_t column = class_of_[code_of(*text)];
         if (in_pairs && read + 1 < count) {
             const std::uint32_t pair =
                 classes_ + 2 + column * classes_ + class_of_[code_of(*(text + STEP))];
-            std::uint32_t next = table_[now + pair];
+            std::uint32_t next = table[now + pair];
             if (next == UNKNOWN)
                 next = follow_pair(now, pair);
             if (!(next & STOP)) {
@@ -202,22 +206,25 @@ int Automaton::feed(const char* text, int count, std::uint32_t& row)
                 continue;
             }
         }
-        std::uint32_t next = table_[now + column];
-        if (next == UNKNOWN && (next = follow(now, column)) == UNKNOWN) {
-            row = now; // to go on from as places
-            return read;
+        std::uint32_t next = table[now + column];
+        if (next == UNKNOWN) {
+            next = follow(now, column);
+            table = table_.data();
+            if (next == UNKNOWN)
+                break; // to go on from `now` as places
         }
         ++read;
         text += STEP;
         if (next & STOP) {
-            ++steps_;
-            row = next & ~STOP;
-            return read;
+            ++steps;
+            now = next & ~STOP;
+            break;
         }
         now = next;
     }
     row = now;
-    return count;
+    steps_ += steps;
+    return read;
 }
 
 // Steps the places themselves, as `feed` steps the rows, in a `Word` that holds them all.
@@ -274,7 +281,7 @@ Automaton::Standing Automaton::start_at(Position at)
     const bool starts = may_start_at(at);
     std::uint32_t& row = starts ? fresh_ : empty_;
     if (row != UNKNOWN && !simulating_)
-        return {row};
+        return {row, starts ? fresh_places_ : 0};
     const Standing standing = stand_at(starts ? fresh_places_ : 0);
     row = standing.row;
     return standing;
@@ -297,9 +304,9 @@ void Automaton::take_line_end(Standing& standing, bool may_start)
         const std::uint32_t row = next == UNKNOWN ? follow(standing.row, column) : next;
         if (row != UNKNOWN) {
             standing.row = row & ~STOP;
+            standing.places = places_of(standing.row);
             return;
         }
-        standing.places = places_of(standing.row);
     }
     standing.places = step(standing.places, column);
 }
@@ -365,14 +372,9 @@ bool Automaton::stops(Places places) const
     return ((places & last_place_) != 0 && !end_anchor_) || places == 0;
 }
 
-Automaton::Places Automaton::places_of(const Standing& standing) const
-{
-    return simulating_ ? standing.places : places_of(standing.row);
-}
-
 bool Automaton::ends_match(const Standing& standing) const
 {
-    return (places_of(standing) & last_place_) != 0;
+    return (standing.places & last_place_) != 0;
 }
 
 } // namespace vexel

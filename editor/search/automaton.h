@@ -62,8 +62,8 @@ private:
         std::size_t operator()(Places places) const;
     };
 
-    // Where a reading stands: a row of the table, or the places themselves once the table is
-    // given up for the reading.
+    // Where a reading stands: its places, and their row of the table until the table is given
+    // up for the reading.
     struct Standing {
         std::uint32_t row;
         Places places = 0;
@@ -96,7 +96,6 @@ private:
     Places closed(Places places) const;
     bool stops(Places places) const;
     const Places& places_of(std::uint32_t row) const { return states_[(row & ~STOP) / width_]; }
-    Places places_of(const Standing& standing) const;
     bool ends_match(const Standing& standing) const;
 
     bool serves_ = true;
