@@ -14,7 +14,8 @@
 
 namespace vexel {
 
-// The most states in a table. Tests make it small to see the table flushed and given up.
+// The most states in the table of an automaton. Tests make it small, to see the table flushed and
+// the places stepped themselves.
 inline std::size_t automaton_room = 4096;
 
 // A deterministic automaton whose states are sets of places between the elements of a pattern,
