@@ -67,15 +67,11 @@ unsigned Lead::hopeful_places(const char* text) const
     return static_cast<unsigned>(gathered(halves[0]) | gathered(halves[1]) << 8);
 }
 
-// No element is rarer than both probes, and a look at the rest costs no more than one at a group.
+// Beyond a group's length, the elements between the probes rule out too little, and each place
+// that they let through is looked at element by element.
 bool Lead::probes_rule_out() const
 {
-    const std::size_t rarest =
-        std::min(elements_.front().members.count(), elements_.back().members.count());
-    return elements_.size() <= GROUP_SIZE &&
-           std::ranges::all_of(elements_, [rarest](const PATTERNELEMENT& element) {
-               return element.members.count() >= rarest;
-           });
+    return elements_.size() <= GROUP_SIZE;
 }
 
 bool Lead::lies_at(std::string_view line, std::size_t at) const

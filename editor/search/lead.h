@@ -19,8 +19,8 @@ public:
 
     std::size_t size() const { return elements_.size(); }
 
-    // Whether looking at the first and the last element rules out about as many places as
-    // looking at all of them would, so that the rest is looked at only about where the run lies.
+    // Whether looking at the first and the last element rules out nearly every place where the
+    // run does not lie, so that the rest is looked at only about where it does.
     bool probes_rule_out() const;
 
 private:
