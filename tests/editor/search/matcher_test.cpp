@@ -427,7 +427,7 @@ TEST(Matcher, ReadsEachCharacterOnceWhateverTheRoom)
 
 // Each shortcut that the plan keeps shows in what a failed scan costs: the characters that its
 // automata read, the entries of their tables that they take, the times that it asks its lead or
-// a need about a line. None tries a place.
+// a need about a line. None tries a place, but for the end of the buffer where no automaton reads.
 TEST(Matcher, KeepsEachShortcutOfThePlan)
 {
     using enum vexel::Direction;
@@ -465,6 +465,8 @@ TEST(Matcher, KeepsEachShortcutOfThePlan)
         {"asking again", "e[a-z]*9", '|' + now_and_then, FORWARD, 2000, 1000, 900},
         // A need that is the lead alone is not asked apart.
         {"the lead alone", "ab[^9]*$", '|' + lines(200, "xx ab 9 yy"), FORWARD, 2200, 1200, 25},
+        // A pattern that the lead covers whole needs no automaton.
+        {"a word", "ne3dle", '|' + words, FORWARD, 0, 0, 200},
         // A lead or a need whose probes hold nearly everywhere is not asked, not even for a
         // pattern that the lead covers whole.
         {"probes that rule out nothing",
@@ -487,7 +489,7 @@ TEST(Matcher, KeepsEachShortcutOfThePlan)
         Editor editor(text);
         vexel::Matcher matcher(*vexel::compile_magic_pattern(pattern, false), direction);
         EXPECT_FALSE(matcher.scan_compiled_pattern(vexel::dot()));
-        EXPECT_EQ(matcher.tries(), 0);
+        EXPECT_LE(matcher.tries(), 1);
         EXPECT_LE(matcher.characters_read(), read);
         EXPECT_LE(matcher.steps(), steps);
         EXPECT_LE(matcher.looks(), looks);
