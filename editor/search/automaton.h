@@ -5,7 +5,6 @@
 #include "editor/search/pattern.h"
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,12 +14,16 @@
 
 namespace vexel {
 
-// The most entries of a table of states. Tests make it small to see the slower path.
-inline std::size_t automaton_room = std::size_t{1} << 16;
+// The most states in the table of an automaton. Tests make it small, to see the table flushed and
+// the places stepped themselves.
+inline std::size_t automaton_room = 4096;
 
 // A deterministic automaton whose states are sets of places between the elements of a pattern,
-// each made the first time the text leads to it. A line end is a character to it, read as a
-// newline, and a closure does not take one.
+// each made the first time the text leads to it and kept in a table. A line end is a character
+// to it, read as a newline, and a closure does not take one. Where the text leads to more states
+// than the table holds, it flushes the table; where flushes come too often for what it reads, it
+// steps the places themselves for the rest of the reading. Either way it reads each character
+// once.
 class Automaton {
 public:
     // Where a match of the elements may start: at each place that the reading passes, or only
@@ -35,6 +38,9 @@ public:
     // there has seen it hold.
     Automaton(std::span<const PATTERNELEMENT> elements, Direction direction, Starts starts);
 
+    // Whether it can follow the pattern at all.
+    bool serves() const { return serves_; }
+
     // The first place where a match that starts from `from` on ends. At each line that it enters
     // with no match under way, it asks `skip` where the next match may start.
     std::optional<Position> first_end(Position from, const std::function<Position(Position)>& skip);
@@ -43,58 +49,87 @@ public:
     // starts at `from` ends. A limit without a line is the end of the buffer.
     std::optional<Position> farthest_end(Position from, Position limit, std::size_t first = 0);
 
-    // Once its states have outgrown their table, it answers nothing more.
-    bool gave_up() const { return gave_up_; }
-
     // By all the readings so far; a line end counts one.
     long long characters_read() const { return characters_read_; }
 
-private:
-    using Places = std::bitset<MOST_PLACES>;
+    // How many times the readings so far took an entry of the table, or stepped the places
+    // themselves: a pair of characters may take one entry.
+    long long steps() const { return steps_; }
 
-    // What a state stands for. Its row of the table begins at its number times the row's width.
-    struct State {
-        Places places;
-        bool ends_match = false; // the last place is among them
-        bool idle = false;       // no match is under way that a fresh start would not be
+private:
+    __extension__ using Places = unsigned __int128;
+
+    struct PlacesHash {
+        std::size_t operator()(Places places) const;
+    };
+
+    // Where a reading stands: its places, and their row of the table until the table is given
+    // up for the reading.
+    struct Standing {
+        std::uint32_t row;
+        Places places = 0;
     };
 
     // A row holds a column for each class of characters, then two for a line end: the place after
     // it may start a match or not. Where there are few classes, a column for each pair of them
-    // follows.
+    // follows. Its number is where it begins in the table.
     static constexpr std::uint32_t MOST_CLASSES_IN_PAIRS = 16;
     static constexpr std::uint32_t UNKNOWN = ~std::uint32_t{0};
     // Marks an entry whose state ends a match anywhere, or has no places left.
     static constexpr std::uint32_t STOP = std::uint32_t{1} << 31;
+    // A flush pays where the table was read so many times for each state that it holds.
+    static constexpr long long READ_PER_STATE = 50;
 
-    bool read_on(Position& at, int stop, std::uint32_t& state);
+    void begin_reading();
+    void read_on(Position& at, int stop, Standing& standing);
     template <int STEP>
-    int feed(const char* text, int count, std::uint32_t& state);
+    int feed(const char* text, int count, std::uint32_t& row);
+    template <int STEP, typename Word>
+    int simulate(const char* text, int count, Places& places);
     bool may_start_at(Position at) const;
-    std::uint32_t start_at(Position at) const;
-    std::uint32_t take_line_end(std::uint32_t state, bool may_start);
-    std::uint32_t follow(std::uint32_t state, std::uint32_t column);
-    std::uint32_t follow_pair(std::uint32_t state, std::uint32_t pair);
+    Standing start_at(Position at);
+    Standing stand_at(Places places);
+    void take_line_end(Standing& standing, bool may_start);
+    std::uint32_t follow(std::uint32_t row, std::uint32_t column);
+    std::uint32_t follow_pair(std::uint32_t row, std::uint32_t pair);
     std::uint32_t state_of(Places places);
+    Places step(Places places, std::uint32_t column) const;
     Places closed(Places places) const;
-    const State& state_at(std::uint32_t row) const { return states_[(row & ~STOP) / width_]; }
+    bool stops(Places places) const;
+    const Places& places_of(std::uint32_t row) const { return states_[(row & ~STOP) / width_]; }
+    bool ends_match(const Standing& standing) const;
 
-    Pattern elements_; // without the anchors
+    bool serves_ = true;
     Direction direction_;
     Starts starts_;
     std::optional<PatternKind> start_anchor_; // at the end where the reading begins
     std::optional<PatternKind> end_anchor_;
     std::array<std::uint8_t, 256> class_of_{};
-    std::vector<char> member_of_class_; // one character of each class
     std::uint32_t classes_ = 0;
     std::uint32_t width_ = 0;
+    // By column: the places from which a single element takes its characters, and those from
+    // which a closure does.
+    struct Column {
+        Places moves = 0;
+        Places stays = 0;
+    };
+    std::vector<Column> columns_;
+    std::vector<bool> column_starts_; // a match may start after its characters
+    Places closures_ = 0;             // the places before a closure
+    Places after_closures_ = 0;       // the place after each row of closures
+    Places fresh_places_ = 0;         // a match has just started
+    Places last_place_ = 0;
+
     std::vector<std::uint32_t> table_;
-    std::vector<State> states_;
-    std::unordered_map<Places, std::uint32_t> rows_;
-    std::uint32_t fresh_ = 0; // a match has just started
-    std::uint32_t empty_ = 0; // none is under way
-    bool gave_up_ = false;
+    std::vector<Places> states_; // by row
+    std::unordered_map<Places, std::uint32_t, PlacesHash> rows_;
+    std::uint32_t fresh_ = UNKNOWN;
+    std::uint32_t empty_ = UNKNOWN;
+    long long read_since_flush_ = 0;
+    long long flushes_ = 0;
+    bool simulating_ = false; // for the rest of this reading
     long long characters_read_ = 0;
+    long long steps_ = 0;
 };
 
 } // namespace vexel

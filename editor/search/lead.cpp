@@ -67,6 +67,13 @@ unsigned Lead::hopeful_places(const char* text) const
     return static_cast<unsigned>(gathered(halves[0]) | gathered(halves[1]) << 8);
 }
 
+// Beyond a group's length, the elements between the probes rule out too little, and each place
+// that they let through is looked at element by element.
+bool Lead::probes_rule_out() const
+{
+    return elements_.size() <= GROUP_SIZE;
+}
+
 bool Lead::lies_at(std::string_view line, std::size_t at) const
 {
     for (std::size_t index = 0; index < elements_.size(); ++index) {
@@ -149,6 +156,11 @@ std::vector<Need> Need::needs_of(const Pattern& pattern, Direction direction)
         need.beyond_start = &stretch == (forward ? &stretches.front() : &last);
     }
     return needs;
+}
+
+bool Need::probes_rule_out() const
+{
+    return std::ranges::all_of(runs_, &Lead::probes_rule_out);
 }
 
 bool Need::lies_in(std::string_view text) const

@@ -19,6 +19,10 @@ public:
 
     std::size_t size() const { return elements_.size(); }
 
+    // Whether looking at the first and the last element rules out nearly every place where the
+    // run does not lie, so that the rest is looked at only about where it does.
+    bool probes_rule_out() const;
+
 private:
     // Operators work on all the bytes of a group at once.
     static constexpr std::size_t GROUP_SIZE = 16;
@@ -59,6 +63,9 @@ public:
     bool lies_in(std::string_view text) const;
 
     bool is_one_run() const { return runs_.size() == 1; }
+
+    // Whether the probes of each of its runs rule out places.
+    bool probes_rule_out() const;
 
     // The fewest and the most line ends between the start line and the need's line.
     int nearest = 0;

@@ -34,9 +34,13 @@ Matcher::Plan::Plan(Pattern pattern, Direction scan_direction)
     : elements(std::move(pattern)), direction(scan_direction), shortcuts(search_shortcuts)
 {
     if (shortcuts) {
+        // A lead or a need whose probes let most places through costs more than reading them.
         if (direction == FORWARD)
             lead = Lead::of(elements);
+        if (lead && !lead->probes_rule_out())
+            lead.reset();
         needs = Need::needs_of(elements, direction);
+        std::erase_if(needs, [](const Need& need) { return !need.probes_rule_out(); });
         // Going forward, the lead itself says where to try, so a need that is the lead alone
         // would only make each line be read twice.
         if (lead && !needs.empty() && needs.front().beyond_start && needs.front().is_one_run())
@@ -83,6 +87,8 @@ void Matcher::Scan::reset()
     laid_out = false;
     tries = 0;
     characters_read = 0;
+    steps = 0;
+    looks = 0;
 }
 
 Matcher::Matcher(Pattern pattern, Direction direction)
@@ -106,18 +112,23 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
             skip = [this](Position at) { return skip_hopeless_starts(at); };
         const long long read =
             plan_.first_ends->characters_read() + plan_.starts->characters_read();
+        const long long steps = plan_.first_ends->steps() + plan_.starts->steps();
         const std::optional<Position> end = plan_.first_ends->first_end(from, skip);
         const std::optional<Position> start =
             end ? plan_.starts->farthest_end(*end, from) : std::nullopt;
         scan_.characters_read =
             plan_.first_ends->characters_read() + plan_.starts->characters_read() - read;
-        if (automata_serve() && !end)
+        scan_.steps = plan_.first_ends->steps() + plan_.starts->steps() - steps;
+        if (!end)
             return std::nullopt;
-        if (automata_serve() && start) {
+        if (start) {
             if (std::optional<Match> match = match_from(*start))
                 return match;
         }
-        scan_.reset(); // the automata outgrew their room: the slower way, from the start
+        // By the reasoning above this cannot happen; where a fault in the automata makes it, the
+        // scan still finds the match, by trying each place from the start.
+        ++unconfirmed_scans;
+        scan_.reset();
     }
 
     for (Position at = from;; step(at, plan_.direction)) {
@@ -134,10 +145,10 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
     }
 }
 
-// Whether the automata serve this pattern, as they do until their states outgrow their room.
+// Whether the automata serve this pattern, as they do for all but the longest.
 bool Matcher::automata_serve() const
 {
-    return plan_.first_ends && !plan_.first_ends->gave_up() && !plan_.starts->gave_up();
+    return plan_.first_ends && plan_.first_ends->serves();
 }
 
 std::optional<Match> Matcher::match_from(Position start)
@@ -159,7 +170,7 @@ bool Matcher::rest_may_match(std::size_t index, Position at)
         return true;
     const PatternKind start_anchor = plan_.direction == FORWARD ? PAT_LINE_START : PAT_LINE_END;
     const std::size_t first = index - (plan_.elements.front().kind == start_anchor ? 1 : 0);
-    return plan_.rests->farthest_end(at, {}, first) || plan_.rests->gave_up();
+    return !plan_.rests->serves() || plan_.rests->farthest_end(at, {}, first);
 }
 
 // Whether the line and those near it hold what a match from that place would take from them.
@@ -170,7 +181,7 @@ bool Matcher::may_match_in(Position at)
         return true;
     const std::string_view rest = plan_.direction == FORWARD ? text_after(at) : text_before(at);
     for (std::size_t need = 0; need < plan_.needs.size(); ++need) {
-        if (plan_.needs[need].beyond_start ? !plan_.needs[need].lies_in(rest)
+        if (plan_.needs[need].beyond_start ? (++scan_.looks, !plan_.needs[need].lies_in(rest))
                                            : !need_lies_near(need, at.line))
             return false;
     }
@@ -187,6 +198,7 @@ bool Matcher::need_lies_near(std::size_t need, const TEXTLINE* line)
         if (away >= plan_.needs[need].nearest && !line->is_header) {
             auto& [looked_at, holds] = scan_.looked_at[need];
             if (looked_at != line) {
+                ++scan_.looks;
                 looked_at = line;
                 holds = plan_.needs[need].lies_in(line->text());
             }
@@ -213,6 +225,7 @@ Position Matcher::skip_hopeless_starts(Position at)
     }
     for (;; at = {at.line->next_line, 0}) {
         if (may_match_in(at)) {
+            scan_.looks += plan_.lead ? 1 : 0;
             const std::size_t offset = plan_.lead ? plan_.lead->find_in(at.line->text(), at.offset)
                                                   : static_cast<std::size_t>(at.offset);
             if (offset != std::string_view::npos)

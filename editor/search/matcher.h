@@ -22,6 +22,10 @@ struct Match {
 // shortcuts change no result.
 inline bool search_shortcuts = true;
 
+// Scans whose automata gave a start from which the backtracking found no match, as they never
+// should. Tests see that none does.
+inline long long unconfirmed_scans = 0;
+
 class Matcher {
 public:
     // The pattern is given in text order.
@@ -36,6 +40,12 @@ public:
 
     // How many characters its automata read, a line end counting one.
     long long characters_read() const { return scan_.characters_read; }
+
+    // How many entries of their tables they took for them, or steps of their places.
+    long long steps() const { return scan_.steps; }
+
+    // How many times it asked its lead or a need about a line.
+    long long looks() const { return scan_.looks; }
 
 private:
     // The lines that a closure may stand on: so many line ends, at the fewest and at the most,
@@ -83,6 +93,8 @@ private:
         std::uint64_t* dead = nullptr;              // in the table; none when the heap had no room
         long long tries = 0;
         long long characters_read = 0;
+        long long steps = 0;
+        long long looks = 0;
     };
 
     bool automata_serve() const;

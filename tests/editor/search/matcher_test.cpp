@@ -32,10 +32,13 @@ struct Example {
     std::string result;
 };
 
+// The automata find each match by themselves, for the backtracking to give its extent.
 void check_matches(std::initializer_list<Example> examples)
 {
+    const long long unconfirmed = vexel::unconfirmed_scans;
     for (const auto& [pattern, text, result] : examples)
         EXPECT_EQ(first_match(pattern, text), result) << pattern;
+    EXPECT_EQ(vexel::unconfirmed_scans, unconfirmed);
 }
 
 TEST(Matcher, ReadsSpecialCharactersOnlyInTheirPlaces)
@@ -65,6 +68,7 @@ TEST(Matcher, ReadsClasses)
         {"[^^]", "^a\n", "^<a>\n"},
         {R"([\]a\-c]*)", "]a-cb\n", "<]a-c>b\n"},
         {"[\x81-\x94]", "z\x80\x84\n", "z\x80<\x84>\n"},
+        {"K\x84s*e", "K\x84x\nxK\x84sse\n", "K\x84x\nx<K\x84sse>\n"},
         {"[]a]", "]\n", "%No characters in character class"},
         {"[^]", "]\n", "%No characters in character class"},
         {"[", "[\n", "%Character class not ended"},
@@ -185,6 +189,22 @@ TEST(Matcher, GivesBackNoMoreThanItMust)
         {"(.*)", "x(a)(b)y\n", "x<(a)(b)>y\n"},
         {"a*[ab]b*", "aabb\n", "<aabb>\n"},
     });
+}
+
+// A pattern of more places than the automata follow is tried at each place of each line that
+// holds what a match needs, and each closure remembers where it has failed: here, from each place
+// before the `c`, in the first word of its row, and not beyond.
+TEST(Matcher, TriesAPatternTooLongForTheAutomataAtEachPlace)
+{
+    std::string pattern = "a*b";
+    for (std::size_t count = 0; count < vexel::Automaton::MOST_PLACES; ++count)
+        pattern += "z*";
+    Editor editor('|' + std::string(63, 'a') + "cab\n");
+    vexel::Matcher matcher(*vexel::compile_magic_pattern(pattern, false), vexel::FORWARD);
+    const std::optional<vexel::Match> match = matcher.scan_compiled_pattern(vexel::dot());
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->start.offset, 64);
+    EXPECT_EQ(match->end.offset, 66);
 }
 
 // What a scan from dot costs: how many times it tries an element at a place, and how many
@@ -339,9 +359,9 @@ TEST(Matcher, ReadsEachCharacterOnceWhereEveryLineHoldsWhatAMatchNeeds)
     EXPECT_EQ(matcher.characters_read(), 0);
 }
 
-// Where the automata have no room for the states that the text leads to, the scan tries each
-// place as it did without them, from the start, and finds the same. They may run out of room
-// before they read anything, or at any character or line end after.
+// Where the table has no room for the states that the text leads to, the automata flush it, or
+// step the places themselves, from where the reading stands; they find the same. The room may run
+// out before they read anything, or at any character or line end after.
 TEST(Matcher, FindsTheSameWhereItsAutomataOutgrowTheirRoom)
 {
     const Example examples[] = {
@@ -352,18 +372,129 @@ TEST(Matcher, FindsTheSameWhereItsAutomataOutgrowTheirRoom)
         {"^b*$", "ab\nbb\n", "ab\n<bb>\n"},
         {"[0-9]*:z", "1:2:3:4\n", "Not found"},
     };
-    for (std::size_t room = 0; room <= 1000; room += 10) {
-        vexel::automaton_room = room;
+    for (const std::size_t room : {0, 1, 2, 3, 5, 8, 13}) {
+        const vexel::ScopedValue small(vexel::automaton_room, room);
         for (const auto& [pattern, text, result] : examples) {
             SCOPED_TRACE(pattern + " in " + std::to_string(room));
             EXPECT_EQ(first_match(pattern, text), result);
-            Editor editor('|' + text);
-            vexel::Matcher matcher(*vexel::compile_magic_pattern(pattern, false), vexel::FORWARD);
-            matcher.scan_compiled_pattern(vexel::dot());
-            EXPECT_TRUE(room > 60 || matcher.tries() > 1);
         }
     }
-    vexel::automaton_room = decltype(vexel::automaton_room){1} << 16;
+}
+
+// However few states the table holds, a failed scan reads each character once, and steps the
+// automaton at most once for it, forward and backward. The lines hold what a match needs, and the
+// states that they lead to are many more than the table holds.
+TEST(Matcher, ReadsEachCharacterOnceWhateverTheRoom)
+{
+    using enum vexel::Direction;
+    std::mt19937 random(31);
+    std::string forward;
+    std::string backward;
+    for (int count = 0; count < 40; ++count) {
+        std::string line;
+        for (int length = 0; length < 70; ++length)
+            line += "ab"[random() % 2];
+        forward += line + " 9\n";
+        backward += "9 " + std::string(line.rbegin(), line.rend()) + '\n';
+    }
+    const struct {
+        std::string pattern;
+        std::string text;
+        vexel::Direction direction;
+    } examples[] = {
+        {"[ab]*a[ab][ab][ab][ab][ab]c*9", '|' + forward, FORWARD},
+        {"[ab]*a..........[ab]c*d*e*9", '|' + forward, FORWARD},
+        {"9c*[ab][ab][ab][ab][ab]a[ab]*", backward + '|', REVERSE},
+        {"9c*[ab]" + std::string(110, '.') + "a[ab]*", backward + '|', REVERSE},
+    };
+    for (const auto& [pattern, text, direction] : examples) {
+        for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{3},
+                                       std::size_t{8}, vexel::automaton_room}) {
+            SCOPED_TRACE(pattern + " in " + std::to_string(room));
+            const vexel::ScopedValue small(vexel::automaton_room, room);
+            Editor editor(text);
+            vexel::Matcher matcher(*vexel::compile_magic_pattern(pattern, false), direction);
+            // Twice, as a replace scans on: the second scan finds the table as the first left it.
+            for (int scan = 0; scan < 2; ++scan) {
+                EXPECT_FALSE(matcher.scan_compiled_pattern(vexel::dot()));
+                EXPECT_EQ(matcher.tries(), 0);
+                EXPECT_LE(matcher.characters_read(), std::ssize(text));
+                EXPECT_LE(matcher.steps(), matcher.characters_read());
+            }
+        }
+    }
+}
+
+// Each shortcut that the plan keeps shows in what a failed scan costs: the characters that its
+// automata read, the entries of their tables that they take, the times that it asks its lead or
+// a need about a line. None tries a place, but for the end of the buffer where no automaton reads.
+TEST(Matcher, KeepsEachShortcutOfThePlan)
+{
+    using enum vexel::Direction;
+    const auto lines = [](int count, const std::string& line) {
+        std::string text;
+        for (; count > 0; --count)
+            text += line + '\n';
+        return text;
+    };
+    const std::string words = lines(200, "the editor never needs 9");
+    std::mt19937 random(31);
+    std::string ab;
+    for (int count = 0; count < 20 * 70; ++count)
+        ab += (count + 1) % 70 == 0 ? " 9\n" : std::string(1, "ab"[random() % 2]);
+    // A line that may hold a match now and then among many that cannot.
+    std::string now_and_then = lines(20, "the editor never needs 9");
+    for (int count = 0; count < 20; ++count)
+        now_and_then += lines(1, "the editor never needs 9") + lines(40, "the editor never needs");
+    const struct {
+        std::string what;
+        std::string pattern;
+        std::string text;
+        vexel::Direction direction;
+        long long read;
+        long long steps;
+        long long looks;
+    } examples[] = {
+        // A row has a column for each pair of its 16 classes, a newline's among them.
+        {"pairs", "a*b*c*d*e*f*g*h*i*j*k*l*m*9$", '|' + lines(50, "9 abcdefghijklm xyz 9 q"),
+         FORWARD, 1200, 700, 50},
+        // Where every line holds what a match needs, it asks now and then only.
+        {"backing off", "e[a-z]*9", '|' + words, FORWARD, 5000, 2600, 40},
+        {"backing off backward", "e[a-z]*9", words + '|', REVERSE, 5000, 2700, 40},
+        // Where the lines that may hold a match are few again, it asks at each line again.
+        {"asking again", "e[a-z]*9", '|' + now_and_then, FORWARD, 2000, 1000, 900},
+        // A need that is the lead alone is not asked apart.
+        {"the lead alone", "ab[^9]*$", '|' + lines(200, "xx ab 9 yy"), FORWARD, 2200, 1200, 25},
+        // A pattern that the lead covers whole needs no automaton.
+        {"a word", "ne3dle", '|' + words, FORWARD, 0, 0, 200},
+        // A lead or a need whose probes hold nearly everywhere is not asked, not even for a
+        // pattern that the lead covers whole.
+        {"probes that rule out nothing",
+         "a" + std::string(50, '.') + "9" + std::string(50, '.') + "[ab]", '|' + ab, FORWARD,
+         std::ssize(ab), std::ssize(ab), 0},
+        {"runs of such probes", "a.b.a.b.a.b.a.b.a.b.a.bc*9", '|' + ab, FORWARD, std::ssize(ab),
+         std::ssize(ab), 0},
+        // Where no place is left on a line, the reading goes on at the next.
+        {"no place left", "^ *$", '|' + lines(100, "x" + std::string(50, ' ')), FORWARD, 201, 201,
+         0},
+        {"no place left backward", "^ *$", lines(100, std::string(50, ' ') + 'x') + '|', REVERSE,
+         201, 201, 0},
+        // `^` and `$` hold where the automata read them, and nowhere else.
+        {"$", "^x*$", '|' + lines(100, "ab"), FORWARD, 301, 301, 0},
+        {"^ in the middle of a line", "^ab", "x|ab\n" + lines(20, "cd ab"), FORWARD, 200, 200, 30},
+    };
+    for (const auto& [what, pattern, text, direction, read, steps, looks] : examples) {
+        SCOPED_TRACE(what);
+        const long long unconfirmed = vexel::unconfirmed_scans;
+        Editor editor(text);
+        vexel::Matcher matcher(*vexel::compile_magic_pattern(pattern, false), direction);
+        EXPECT_FALSE(matcher.scan_compiled_pattern(vexel::dot()));
+        EXPECT_LE(matcher.tries(), 1);
+        EXPECT_LE(matcher.characters_read(), read);
+        EXPECT_LE(matcher.steps(), steps);
+        EXPECT_LE(matcher.looks(), looks);
+        EXPECT_EQ(vexel::unconfirmed_scans, unconfirmed);
+    }
 }
 
 // A part of a random pattern: as it is written, the characters that it takes, and whether its
@@ -393,6 +524,13 @@ constexpr Atom ATOMS[] = {
     {"[^ \n]", "ab9:", true},
     {"\n", "\n"},
     {"[b\n]", "b\n"},
+    {"\x84", "\x84"},
+    {"[\x80-\x9f]", "\x81\x84\x9a"},
+    {"[^\x84"
+     "a]",
+     "\x8e\xe1"
+     "b9 ",
+     true},
 };
 
 // As keys typed at a prompt.
@@ -417,12 +555,15 @@ std::string literal(std::string_view text)
 
 // The shortcuts pass over only what the plain backtracking would try in vain. The lines hold what
 // the pattern needs, some of them beyond their 64th column, and a replacement may hold a match
-// itself or make one, for the same matcher to scan again.
-TEST(Matcher, FindsAndReplacesWithShortcutsWhatItDoesWithout)
+// itself or make one, for the same matcher to scan again. Where the table of the automata holds
+// few states, it overflows within a line.
+void compare_with_and_without_shortcuts(int rounds, std::size_t room)
 {
+    const vexel::ScopedValue small(vexel::automaton_room, room);
+    const long long unconfirmed = vexel::unconfirmed_scans;
     std::mt19937 random(27);
     const auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         // A pattern, and a text that it matches.
         std::string pattern = random() % 6 == 0 ? "^" : "";
         std::string sample = pattern.empty() ? "" : "\n";
@@ -450,7 +591,7 @@ TEST(Matcher, FindsAndReplacesWithShortcutsWhatItDoesWithout)
             const std::size_t lengths[] = {random() % 8, random() % 8, 64 + random() % 192,
                                            64 * (1 + random() % 3) - 3 + random() % 6};
             for (auto length = lengths[random() % std::size(lengths)]; length > 0; --length)
-                text += pick("aabbeeAB1999::  .=");
+                text += pick("aabbeeAB1999::  .=\x84\x8e\xe1");
             text += '\n';
         }
         for (auto copies = 1 + random() % 3; copies > 0; --copies) {
@@ -498,6 +639,14 @@ TEST(Matcher, FindsAndReplacesWithShortcutsWhatItDoesWithout)
             << literal(text) << ", " << literal(keys) << ", " << literal(after) << ", "
             << literal(message) << "}}); // $match " << literal(match);
     }
+    EXPECT_EQ(vexel::unconfirmed_scans, unconfirmed) << "the automata gave a start in vain";
+}
+
+TEST(Matcher, FindsAndReplacesWithShortcutsWhatItDoesWithout)
+{
+    compare_with_and_without_shortcuts(3000, vexel::automaton_room);
+    for (const std::size_t room : {1, 4})
+        compare_with_and_without_shortcuts(1000, room);
 }
 
 // Where the leftmost match starts and ends.
