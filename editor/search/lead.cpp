@@ -69,6 +69,7 @@ unsigned Lead::hopeful_places(const char* text) const
 
 bool Lead::lies_at(std::string_view line, std::size_t at) const
 {
+    ++places_checked_;
     for (std::size_t index = 0; index < elements_.size(); ++index) {
         if (!elements_[index].mceq(line[at + index]))
             return false;
@@ -164,6 +165,14 @@ bool Need::lies_in(std::string_view text) const
         from = at + run.size();
     }
     return true;
+}
+
+long long Need::places_checked() const
+{
+    long long checked = 0;
+    for (const Lead& run : runs_)
+        checked += run.places_checked();
+    return checked;
 }
 
 } // namespace vexel

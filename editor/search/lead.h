@@ -19,6 +19,9 @@ public:
 
     std::size_t size() const { return elements_.size(); }
 
+    // How many places its searches have checked element by element, which tests count.
+    long long places_checked() const { return places_checked_; }
+
 private:
     // Operators work on all the bytes of a group at once.
     static constexpr std::size_t GROUP_SIZE = 16;
@@ -44,6 +47,7 @@ private:
     Probe first_;
     Probe last_;
     bool probes_suffice_; // the run lies wherever its first and last elements do
+    mutable long long places_checked_ = 0;
 
     friend class Need;
 };
@@ -59,6 +63,9 @@ public:
     bool lies_in(std::string_view text) const;
 
     bool is_one_run() const { return runs_.size() == 1; }
+
+    // By the searches for all its runs.
+    long long places_checked() const;
 
     // The fewest and the most line ends between the start line and the need's line.
     int nearest = 0;
