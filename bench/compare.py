@@ -5,6 +5,7 @@ import filecmp
 import math
 import os
 import random
+import subprocess
 import sys
 import tempfile
 import time
@@ -96,6 +97,29 @@ VIM_SEARCH_GOAL = 1
 SEARCH_RUNS = 2  # a search that backtracks at every place of these lines takes seconds
 KILL_AND_YANK = "read-file in\nset-mark\nend-of-file\nkill-region\nyank"
 
+# Shapes whose automata need more states than their table holds, each with a name that fits the
+# column. They fail on lines of 250 random `a` and `b` and then ` 9`, or on those lines turned round
+# (`9 ` first), or on lines of `a` and `b` that end in 14 `b` and a `c`.
+AB_LENGTH = 250
+AB_FILES = ("ab", "turned", "cliff")
+TABLE_SHAPES = [
+    ("[ab]*a, 14 x ., [ab]c*d*e* ... m*n*9", "[ab]*a" + "." * 14 + "[ab]c*d*e*f*g*h*i*j*k*l*m*n*9",
+     False, "ab"),
+    ("[ab]*a, 40 x ., [ab]c*9", "[ab]*a" + "." * 40 + "[ab]c*9", False, "ab"),
+    ("[ab]*a, 29 x [ab], c*9", "[ab]*a" + "[ab]" * 29 + "c*9", False, "ab"),
+    ("9c*[ab], 110 x ., a[ab]*", "9c*[ab]" + "." * 110 + "a[ab]*", True, "turned"),
+] + [(f"[ab]*a, {count} x [ab], x*c", "[ab]*a" + "[ab]" * count + "x*c", False, "cliff")
+     for count in (9, 10, 13)] + [
+    # A pattern that its lead covers whole, and one whose automaton holds but whose needs each
+    # line holds.
+    ("a, 50 x ., 9, 50 x ., [ab]", "a" + "." * 50 + "9" + "." * 50 + "[ab]", False, "ab"),
+    ("a.b.a.b.a.b.a.b.a.b.a.bc*9", "a.b.a.b.a.b.a.b.a.b.a.bc*9", False, "ab"),
+]
+TABLE_GOAL = 10
+GREP = ["grep", "-c"]  # in the C locale, where it runs an automaton
+GREP_ENVIRONMENT = dict(os.environ, LC_ALL="C")
+LIMIT = 10  # seconds; grep takes more than 90 on some of these
+
 WORDS = ("the of and to in is that for with as on by at from editor buffer window line text "
          "search change never under needs handle nested middle number letter small").split()
 
@@ -130,6 +154,22 @@ def make_log():
         lines.append(f"{hours:02}:{minutes:02}:{seconds:02} {key}={value} {other}="
                      f"{chance.randrange(1000)}\n")
     return "".join(lines).encode()
+
+
+def make_ab_lines(kind):
+    """The lines of `AB_FILES` named by `kind`, made of the same random letters each time."""
+    chance = random.Random(3)
+    to_letters = bytes.maketrans(b"01", b"ab")
+    lines = []
+    for _ in range(LINES):
+        letters = f"{chance.getrandbits(AB_LENGTH):0{AB_LENGTH}b}".encode().translate(to_letters)
+        if kind == "ab":
+            lines.append(letters + b" 9\n")
+        elif kind == "turned":
+            lines.append(b"9 " + letters[::-1] + b"\n")
+        else:
+            lines.append(letters[:AB_LENGTH - 15] + b"b" * 14 + b"c\n")
+    return b"".join(lines)
 
 
 def measure(command, script, runs):
@@ -188,6 +228,38 @@ def compare_with_plain_and_vim(vexel, work, script, vim_script, file):
            ours / theirs, VIM_SEARCH_GOAL)
 
 
+def time_within_limit(command, environment, answer):
+    """One run, or math.inf when it outlasts the limit and is stopped."""
+    start = time.perf_counter()
+    with subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                          env=environment) as child:
+        try:
+            printed, _ = child.communicate(timeout=LIMIT)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            return math.inf
+    if (child.returncode, printed) != answer:
+        sys.exit(f"{command[0]} answered {child.returncode} and {printed!r} to {command}")
+    return time.perf_counter() - start
+
+
+def compare_with_plain_vim_and_grep(vexel, work, pattern, backward, file):
+    """A comparator stopped at the limit counts as behind; its ratio is then less than shown."""
+    _, script, vim_script = search(pattern, backward)
+    ours = compare_with_plain(vexel, work + (" backward" if backward else ""), script, TABLE_GOAL,
+                              file, SEARCH_RUNS)
+    with open("script", "w") as written:
+        written.write(f"edit {file}\n{vim_script}\nqall!\n")
+    # grep says that no line matches with its status and a count of 0.
+    for name, command, environment, answer in (
+            ("  and vim's search()", VIM + ["-S", "script"], os.environ, (0, b"")),
+            ("  and LC_ALL=C grep -c", GREP + [pattern, file], GREP_ENVIRONMENT, (1, b"0\n"))):
+        theirs = time_within_limit(command, environment, answer)
+        figures = (f"{ours * 1000:7.1f} ms / {theirs * 1000:7.1f} ms" if theirs != math.inf else
+                   f"{ours * 1000:7.1f} ms / > {LIMIT * 1000:5.0f} ms")
+        report(name, figures, ours / min(theirs, LIMIT), VIM_SEARCH_GOAL)
+
+
 def peak_memory(vexel):
     """In bytes, asked of the running editor: a child's own figure would include this script's."""
     time_vexel(vexel, 'read-file in\nshell-command "grep VmHWM /proc/$PPID/status >peak"', 1)
@@ -237,6 +309,16 @@ def main():
                 for backward in ways:
                     compare_with_plain_and_vim(vexel, *search(pattern, backward), file)
             os.remove(file)
+
+        print("\na pattern search whose automaton outgrows its table / the failed plain search;\n"
+              f"vim and grep are stopped after {LIMIT} s, and then count as behind")
+        for kind in AB_FILES:
+            with open(kind, "wb") as written:
+                written.write(make_ab_lines(kind))
+            for work, pattern, backward, file in TABLE_SHAPES:
+                if file == kind:
+                    compare_with_plain_vim_and_grep(vexel, work, pattern, backward, file)
+            os.remove(kind)
 
         print("\npeak memory / size of the file")
         peak = peak_memory(vexel)

@@ -76,6 +76,7 @@ bool Lead::probes_rule_out() const
 
 bool Lead::lies_at(std::string_view line, std::size_t at) const
 {
+    ++places_checked_;
     for (std::size_t index = 0; index < elements_.size(); ++index) {
         if (!elements_[index].mceq(line[at + index]))
             return false;
@@ -176,6 +177,14 @@ bool Need::lies_in(std::string_view text) const
         from = at + run.size();
     }
     return true;
+}
+
+long long Need::places_checked() const
+{
+    long long checked = 0;
+    for (const Lead& run : runs_)
+        checked += run.places_checked();
+    return checked;
 }
 
 } // namespace vexel

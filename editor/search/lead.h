@@ -23,6 +23,9 @@ public:
     // run does not lie, so that the rest is looked at only about where it does.
     bool probes_rule_out() const;
 
+    // How many places its searches have checked element by element, which tests count.
+    long long places_checked() const { return places_checked_; }
+
 private:
     // Operators work on all the bytes of a group at once.
     static constexpr std::size_t GROUP_SIZE = 16;
@@ -48,6 +51,7 @@ private:
     Probe first_;
     Probe last_;
     bool probes_suffice_; // the run lies wherever its first and last elements do
+    mutable long long places_checked_ = 0;
 
     friend class Need;
 };
@@ -66,6 +70,9 @@ public:
 
     // Whether the probes of each of its runs rule out places.
     bool probes_rule_out() const;
+
+    // By the searches for all its runs.
+    long long places_checked() const;
 
     // The fewest and the most line ends between the start line and the need's line.
     int nearest = 0;
