@@ -1,0 +1,19 @@
+// What the editor runs is a job, held as a job-control shell holds one. Its program leads a process
+// group of its own, which has the terminal while it runs. When it stops, the editor stops too, and
+// when the editor goes on, so does the job. A signal that ends the editor ends the job first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::posix::job {
+
+// Runs the program with the signal handling that the editor was started with, and tells whether
+// it ended with status 0.
+bool run(const std::vector<std::string>& arguments);
+
+// Hangs up the job, if one runs, kills what is left of it once its program has ended or after a
+// second, and takes the terminal back. For a signal that ends the editor; safe in its handler.
+void end_with_the_editor();
+
+} // namespace platform::posix::job
