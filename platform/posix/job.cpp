@@ -99,8 +99,8 @@ void end(Ending ending)
     job.terminal = -1;
 }
 
-// The program leads a process group of its own, and takes the terminal from the start, if we have
-// it to lend, before it can read it.
+// Either the job runs, with the terminal from the start if we have it to lend, or nothing of it is
+// left: a program that could not start may have taken the terminal already.
 std::optional<pid_t> start(std::vector<std::string> arguments)
 {
     std::vector<char*> words;
@@ -111,7 +111,7 @@ std::optional<pid_t> start(std::vector<std::string> arguments)
 
     const SignalHold hold; // so that an ending signal finds the job whole
     job.terminal = open_file("/dev/tty", O_RDWR);
-    const bool lending = terminal_is_ours();
+    job.lent = terminal_is_ours();
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigmask(&attributes, &mask_for_programs());
@@ -119,7 +119,7 @@ std::optional<pid_t> start(std::vector<std::string> arguments)
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (lending)
+    if (job.lent)
         posix_spawn_file_actions_addtcsetpgrp_np(&actions, job.terminal);
     pid_t program = 0;
     const int error =
@@ -131,7 +131,6 @@ std::optional<pid_t> start(std::vector<std::string> arguments)
         return std::nullopt;
     }
     job.group = program;
-    job.lent = lending;
     return program;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace test {
 namespace {
 
@@ -233,6 +235,45 @@ TEST_F(InTmux, AKilledEditorTakesItsShellAlong)
     ASSERT_TRUE(tmux.shows("\ninner 42\n$ Terminated\n$"));
     tmux.enter("clear; echo outer $$");
     EXPECT_TRUE(tmux.shows("outer " + tmux.command("display -p '#{pane_pid}'")));
+}
+
+// Whether the editor's process group has the terminal.
+bool has_the_terminal(const Sandbox& sandbox)
+{
+    const Sandbox::Result group = sandbox.run("ps -o pgid=,tpgid= -p $(cat pid)");
+    std::istringstream numbers(group.output);
+    pid_t own = 0;
+    pid_t foreground = -1;
+    numbers >> own >> foreground;
+    return own == foreground;
+}
+
+// A program that cannot be started may have taken the terminal already. The editor takes it back
+// before it goes on, and loses nothing.
+TEST_F(InTmux, AProgramThatCannotStartLeavesTheTerminalToTheEditor)
+{
+    const Tmux tmux(sandbox);
+    tmux.enter("COMSPEC=/nonexistent " + std::string(START_NOTING_PID));
+    ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+    const std::pair<std::string_view, std::string_view> commands[] = {
+        {"C-x ! echo Space hi Enter", "[End]"},
+        {"C-x '#' sort Enter", "[Execution failed]"},
+        {"C-x @ ls Enter", ""},
+        {"C-x c", ""},
+    };
+    std::string typed = "1";
+    for (const auto& [keys, message] : commands) {
+        SCOPED_TRACE(keys);
+        tmux.press(std::string(keys));
+        ASSERT_TRUE(tmux.shows(message));
+        tmux.press(keys.starts_with("C-x !") ? "Space x" : "x");
+        typed.insert(0, "x");
+        ASSERT_TRUE(tmux.eventually([&] { return tmux.rows().at(0) == typed; }));
+        EXPECT_TRUE(has_the_terminal(sandbox));
+    }
+    tmux.press("C-x C-s");
+    ASSERT_TRUE(tmux.shows("[Wrote 100 lines]"));
+    EXPECT_THAT(sandbox.read("numbers"), testing::StartsWith("xxxx1\n2\n"));
 }
 
 TEST_F(InTmux, InTheBackgroundItLeavesTheTerminalAloneAndCanBeKilled)
