@@ -134,8 +134,10 @@ std::optional<pid_t> start(std::vector<std::string> arguments)
     return program;
 }
 
-// Waits until the program ends, and leaves it unreaped. When it stops, we stop with the same
-// signal, so that the shell that started us can take the terminal; when we go on, so does it.
+// Waits until the program ends, and leaves it unreaped. A stop of the job stops our whole group
+// as the terminal's ^Z would, so that a parent that is no job-control shell, such as "sh -c",
+// stops too and whoever started it sees the job stop. Where nobody could continue us, the stop
+// does nothing, and the job goes on at once.
 void wait_for_end(pid_t program)
 {
     for (;;) {
@@ -147,10 +149,9 @@ void wait_for_end(pid_t program)
         }
         if (state.si_code != CLD_STOPPED)
             return;
-        const int stop = state.si_status;
         waitid(P_PID, program, &state, WSTOPPED | WNOHANG);
         take_back_terminal();
-        std::raise(stop);
+        kill(0, SIGTSTP);
         lend_terminal();
         kill(-program, SIGCONT);
     }

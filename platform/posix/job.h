@@ -1,6 +1,7 @@
 // What the editor runs is a job, held as a job-control shell holds one. Its program leads a process
-// group of its own, which has the terminal while it runs. When it stops, the editor stops too, and
-// when the editor goes on, so does the job. A signal that ends the editor ends the job first.
+// group of its own, which has the terminal while it runs. When it stops, the editor's whole group
+// stops, as at the terminal's ^Z, so that whoever started the editor sees the job stop; when that
+// goes on, so does the job. A signal that ends the editor ends the job first.
 #pragma once
 
 #include <string>

@@ -205,20 +205,30 @@ TEST_F(InTmux, AStoppedEditorGivesTheTerminalBackAndTakesItAgain)
     EXPECT_TRUE(tmux.shows("[Wrote 100 lines]"));
 }
 
+// A parent that is no job-control shell stops with the editor, so that the shell above sees it.
 TEST_F(InTmux, AStoppedCommandStopsTheEditorAndGoesOnWithIt)
 {
-    const Tmux tmux(sandbox);
-    tmux.enter(START_NOTING_PID);
-    ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
-    tmux.type("\x18!echo waiting; read line; echo got $line\r");
-    ASSERT_TRUE(tmux.shows("\nwaiting\n"));
-    tmux.press("C-z");
-    ASSERT_TRUE(tmux.shows("Stopped"));
-    tmux.enter("clear; fg");
-    tmux.enter("pear");
-    ASSERT_TRUE(tmux.shows("\npear\ngot pear\n\n\n[End]\n"));
-    tmux.press("Space");
-    EXPECT_TRUE(fills(tmux, 25, 80, ""));
+    const std::pair<std::string_view, std::string_view> starts[] = {
+        {START_NOTING_PID, ""},
+        {"sh -c 'vexel numbers; true'", ""},
+        {"vexel", "\x18!vexel numbers\r"},
+    };
+    for (const auto& [line, keys] : starts) {
+        SCOPED_TRACE(line);
+        const Tmux tmux(sandbox);
+        tmux.enter(line);
+        tmux.type(keys);
+        ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+        tmux.type("\x18!echo waiting; read line; echo got $line\r");
+        ASSERT_TRUE(tmux.shows("\nwaiting\n"));
+        tmux.press("C-z");
+        ASSERT_TRUE(tmux.shows("Stopped"));
+        tmux.enter("clear; fg");
+        tmux.enter("pear");
+        ASSERT_TRUE(tmux.shows("\npear\ngot pear\n\n\n[End]\n"));
+        tmux.press("Space");
+        EXPECT_TRUE(fills(tmux, 25, 80, ""));
+    }
 }
 
 // The shell that the editor started, which ignores SIGTERM, does not take what is typed next.
