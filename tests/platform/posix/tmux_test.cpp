@@ -231,6 +231,26 @@ TEST_F(InTmux, AStoppedCommandStopsTheEditorAndGoesOnWithIt)
     }
 }
 
+// A shell that stops itself gives the terminal back to whoever started the editor, and has it again
+// once the editor is continued.
+TEST_F(InTmux, AShellThatStopsItselfStopsTheEditor)
+{
+    for (const std::string_view shell : {"bash", "sh"}) {
+        SCOPED_TRACE(shell);
+        const Tmux tmux(sandbox);
+        tmux.enter("SHELL=/bin/" + std::string(shell) + ' ' + std::string(START_NOTING_PID));
+        ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+        tmux.press("C-x c");
+        tmux.enter(shell == "bash" ? "suspend" : "kill -STOP $$");
+        ASSERT_TRUE(tmux.shows("Stopped"));
+        tmux.enter("clear; fg");
+        tmux.enter("echo inner $((6 * 7))");
+        ASSERT_TRUE(tmux.shows("\ninner 42\n"));
+        tmux.enter("exit");
+        EXPECT_TRUE(fills(tmux, 25, 80, ""));
+    }
+}
+
 // The shell that the editor started, which ignores SIGTERM, does not take what is typed next.
 TEST_F(InTmux, AKilledEditorTakesItsShellAlong)
 {
