@@ -1,11 +1,13 @@
 #include "platform/posix/job.h"
 
 #include "platform/posix/descriptor.h"
+#include "platform/posix/processes.h"
 #include "platform/posix/signal_hold.h"
 #include "platform/posix/signals.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +16,7 @@
 #include <csignal>
 #include <ctime>
 #include <optional>
+#include <span>
 
 namespace platform::posix::job {
 namespace {
@@ -29,6 +32,7 @@ struct Job {
     volatile std::sig_atomic_t terminal = -1; // the one that controls us, opened for the job
     volatile std::sig_atomic_t group = 0; // led by the program, which stays unreaped till the end
     volatile std::sig_atomic_t lent = false; // whether the group has the terminal
+    std::optional<termios> modes;            // the terminal's, as the job found them
 };
 
 Job job;
@@ -58,28 +62,54 @@ void take_back_terminal()
     job.lent = false;
 }
 
+// At most this many groups end with the job: its own, and those down to the terminal's holder.
+constexpr std::size_t MOST_GROUPS = 8;
+
+// The job's group, and each on the line of descent from it to the group that has the terminal: an
+// interactive shell moves to a group of its own, and gives the terminal to its foreground job. A
+// holder with no line back to the job goes alone with it. Gives the count.
+std::size_t groups_to_end(std::array<pid_t, MOST_GROUPS>& groups)
+{
+    groups[0] = job.group;
+    const pid_t holder = job.lent ? tcgetpgrp(job.terminal) : -1;
+    if (holder <= 0 || holder == job.group || holder == getpgrp())
+        return 1;
+    groups[1] = holder;
+    std::size_t count = 2;
+    for (pid_t process = holder; process > 1 && count < groups.size();) {
+        const std::optional<processes::Facts> facts = processes::facts_of(process);
+        if (!facts || facts->group == getpgrp())
+            break;
+        if (facts->group == job.group)
+            return count;
+        if (facts->group != groups[count - 1])
+            groups[count++] = facts->group;
+        process = facts->parent;
+    }
+    return 2;
+}
+
 // A program that we started must not outlive us, or it would go on reading the user's keys. So
-// its group is hung up, and so is the one that it gave the terminal to, as an interactive shell
-// does, which ignores SIGTERM; what ignores the hang-up too is killed once the program has ended.
+// each of the job's groups is hung up, as an interactive shell that ignores SIGTERM is, and what
+// runs in them a second later is killed.
 void hang_up()
 {
-    const pid_t group = job.group;
-    const pid_t holder = job.lent ? tcgetpgrp(job.terminal) : -1;
-    const std::array groups{group, holder > 0 && holder != getpgrp() ? holder : group};
-    for (const pid_t ending : groups) {
-        kill(-ending, SIGHUP);
-        kill(-ending, SIGCONT); // a stopped one would not hear it
+    std::array<pid_t, MOST_GROUPS> all;
+    const std::span<const pid_t> groups(all.data(), groups_to_end(all));
+    for (const pid_t group : groups) {
+        kill(-group, SIGHUP);
+        kill(-group, SIGCONT); // a stopped one would not hear it
     }
     constexpr auto STEP = 10ms;
     constexpr timespec pause{0, std::chrono::nanoseconds(STEP).count()};
-    siginfo_t ended{};
-    for (auto waited = 0ms; waited < HANG_UP_PATIENCE; waited += STEP) {
-        if (waitid(P_PID, group, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0)
-            break;
+    for (auto waited = 0ms; processes::any_runs_in(groups); waited += STEP) {
+        if (waited >= HANG_UP_PATIENCE) {
+            for (const pid_t group : groups)
+                kill(-group, SIGKILL);
+            return;
+        }
         nanosleep(&pause, nullptr);
     }
-    for (const pid_t ending : groups)
-        kill(-ending, SIGKILL);
 }
 
 enum class Ending { program_ended, hang_up };
@@ -90,10 +120,13 @@ enum class Ending { program_ended, hang_up };
 void end(Ending ending)
 {
     const SignalHold hold;
-    if (ending == Ending::hang_up && job.group != 0)
+    const bool killed = ending == Ending::hang_up && job.group != 0;
+    if (killed)
         hang_up();
     job.group = 0;
     take_back_terminal();
+    if (killed && job.modes) // what was killed may have left modes of its own, as a shell knows
+        tcsetattr(job.terminal, TCSANOW, &*job.modes);
     if (job.terminal >= 0)
         close(job.terminal);
     job.terminal = -1;
@@ -112,6 +145,10 @@ std::optional<pid_t> start(std::vector<std::string> arguments)
     const SignalHold hold; // so that an ending signal finds the job whole
     job.terminal = open_file("/dev/tty", O_RDWR);
     job.lent = terminal_is_ours();
+    if (termios modes{}; tcgetattr(job.terminal, &modes) == 0)
+        job.modes = modes;
+    else
+        job.modes.reset();
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigmask(&attributes, &mask_for_programs());

@@ -13,8 +13,8 @@ namespace platform::posix::job {
 // it ended with status 0.
 bool run(const std::vector<std::string>& arguments);
 
-// Hangs up the job, if one runs, kills what is left of it once its program has ended or after a
-// second, and takes the terminal back. For a signal that ends the editor; safe in its handler.
+// Hangs up the job, if one runs, kills what still runs of it a second later, and takes the terminal
+// back with the modes that the job found. For a signal that ends the editor; safe in its handler.
 void end_with_the_editor();
 
 } // namespace platform::posix::job

@@ -3,11 +3,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
+#include <tuple>
 
 namespace test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -265,6 +270,52 @@ TEST_F(InTmux, AKilledEditorTakesItsShellAlong)
     ASSERT_TRUE(tmux.shows("\ninner 42\n$ Terminated\n$"));
     tmux.enter("clear; echo outer $$");
     EXPECT_TRUE(tmux.shows("outer " + tmux.command("display -p '#{pane_pid}'")));
+}
+
+// Whether any of the processes runs, and is not merely left for its parent to reap.
+bool any_runs(const Sandbox& sandbox, const std::string& pids)
+{
+    return sandbox.run("ps -o stat= -p " + pids + " | grep -qv '^Z'").status == 0;
+}
+
+// An interactive shell moves to a process group of its own and gives the terminal to its foreground
+// job, but both end with the editor, however they take a hang-up, and the outer shell keeps the
+// keyboard.
+TEST_F(InTmux, AKilledEditorTakesItsShellsForegroundJobAlong)
+{
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"C-x c", "", "TERM"},
+        {"C-x c", "trap '' HUP; ", "HUP"},
+        {"C-x ! bash Enter", "", "INT"},
+        {"C-x ! bash Enter", "trap '' HUP; ", "QUIT"},
+    };
+    for (const auto& [keys, deaf, signal] : cases) {
+        for (const std::string_view job : {"sleep 60", "vexel"}) {
+            SCOPED_TRACE(testing::Message() << keys << ", " << deaf << job << ", " << signal);
+            std::filesystem::remove(sandbox.path() / "pids");
+            const Tmux tmux(sandbox);
+            tmux.enter("SHELL=/bin/bash " + std::string(START_NOTING_PID));
+            ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+            tmux.press(std::string(keys));
+            tmux.enter(std::string(deaf) + "echo $$ >>pids; sh -c 'echo $$ >>pids; exec " +
+                       std::string(job) + "'");
+            ASSERT_TRUE(tmux.eventually([&] {
+                const std::string pids = sandbox.read("pids");
+                return std::ranges::count(pids, '\n') == 2;
+            }));
+
+            const auto killed = std::chrono::steady_clock::now();
+            sandbox.run("kill -" + std::string(signal) + " $(cat pid)");
+            std::string pids = sandbox.read("pids");
+            pids.pop_back();
+            std::ranges::replace(pids, '\n', ',');
+            while (any_runs(sandbox, pids) && std::chrono::steady_clock::now() < killed + 3s)
+                std::this_thread::sleep_for(10ms);
+            EXPECT_FALSE(any_runs(sandbox, pids)) << pids;
+            tmux.enter("clear; echo outer $$");
+            EXPECT_TRUE(tmux.shows("outer " + tmux.command("display -p '#{pane_pid}'")));
+        }
+    }
 }
 
 // Whether the editor's process group has the terminal.
