@@ -68,7 +68,7 @@ constexpr std::size_t MOST_GROUPS = 8;
 // The job's group, and each on the line of descent from it to the group that has the terminal: an
 // interactive shell moves to a group of its own, and gives the terminal to its foreground job. A
 // holder with no line back to the job goes alone with it. Gives the count.
-std::size_t groups_to_end(std::array<pid_t, MOST_GROUPS>& groups)
+std::size_t groups_to_end(std::span<pid_t, MOST_GROUPS> groups)
 {
     groups[0] = job.group;
     const pid_t holder = job.lent ? tcgetpgrp(job.terminal) : -1;
@@ -89,17 +89,23 @@ std::size_t groups_to_end(std::array<pid_t, MOST_GROUPS>& groups)
     return 2;
 }
 
+// At most this many groups are hung up: those above, and the background jobs of a shell in the job.
+constexpr std::size_t MOST_HUNG_UP = 32;
+
 // A program that we started must not outlive us, or it would go on reading the user's keys. So
 // each of the job's groups is hung up, as an interactive shell that ignores SIGTERM is, and what
-// runs in them a second later is killed.
+// runs in them a second later is killed. A shell's background jobs are hung up too, as the shell
+// would have done, but one that ignores the hang-up, as nohup makes it, is left to run.
 void hang_up()
 {
-    std::array<pid_t, MOST_GROUPS> all;
-    const std::span<const pid_t> groups(all.data(), groups_to_end(all));
-    for (const pid_t group : groups) {
+    std::array<pid_t, MOST_HUNG_UP> all;
+    const std::size_t ending = groups_to_end(std::span(all).first<MOST_GROUPS>());
+    const std::size_t hung_up = processes::add_groups_below(job.group, all, ending);
+    for (const pid_t group : std::span(all).first(hung_up)) {
         kill(-group, SIGHUP);
         kill(-group, SIGCONT); // a stopped one would not hear it
     }
+    const std::span<const pid_t> groups(all.data(), ending);
     constexpr auto STEP = 10ms;
     constexpr timespec pause{0, std::chrono::nanoseconds(STEP).count()};
     for (auto waited = 0ms; processes::any_runs_in(groups); waited += STEP) {

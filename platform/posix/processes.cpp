@@ -53,6 +53,33 @@ std::optional<Facts> facts_in(std::string_view process)
     return Facts{*parent, *group, state == 'Z' || state == 'X'};
 }
 
+// Shows `visit` the number and the facts of each process that runs, until it answers false. Tells
+// whether /proc could be read.
+template <class Visit>
+bool for_each_running(Visit visit)
+{
+    const int proc = open_file("/proc", O_RDONLY | O_DIRECTORY);
+    if (proc < 0)
+        return false;
+    for_each_entry(proc, [&](std::string_view name) {
+        pid_t number = 0;
+        if (std::from_chars(name.begin(), name.end(), number).ec != std::errc()) // "self" is none
+            return true;
+        const std::optional<Facts> facts = facts_in(name);
+        return !facts || facts->ended || visit(number, *facts);
+    });
+    close(proc);
+    return true;
+}
+
+struct Process {
+    pid_t number;
+    Facts facts;
+};
+
+// A signal handler may not allocate, so the processes are read into room set aside.
+std::array<Process, 4096> every_process;
+
 } // namespace
 
 std::optional<Facts> facts_of(pid_t process)
@@ -64,19 +91,41 @@ std::optional<Facts> facts_of(pid_t process)
 
 bool any_runs_in(std::span<const pid_t> groups)
 {
-    const int proc = open_file("/proc", O_RDONLY | O_DIRECTORY);
-    if (proc < 0)
-        return true;
     bool runs = false;
-    for_each_entry(proc, [&](std::string_view name) {
-        if (name.empty() || name[0] < '1' || name[0] > '9') // "self" is no other process
-            return true;
-        const std::optional<Facts> facts = facts_in(name);
-        runs = facts && !facts->ended && std::ranges::find(groups, facts->group) != groups.end();
+    const bool read = for_each_running([&](pid_t, const Facts& facts) {
+        runs = std::ranges::find(groups, facts.group) != groups.end();
         return !runs;
     });
-    close(proc);
-    return runs;
+    return runs || !read;
+}
+
+std::size_t add_groups_below(pid_t ancestor, std::span<pid_t> groups, std::size_t count)
+{
+    std::size_t known = 0;
+    for_each_running([&](pid_t number, const Facts& facts) {
+        every_process[known++] = {number, facts};
+        return known < every_process.size();
+    });
+    const auto is_one_of = [](std::span<const pid_t> numbers, pid_t number) {
+        return std::ranges::find(numbers, number) != numbers.end();
+    };
+    // Each pass finds the children of those found before.
+    std::array<pid_t, 64> found{ancestor};
+    std::size_t descendants = 1;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Process& process : std::span(every_process).first(known)) {
+            const std::span<const pid_t> line(found.data(), descendants);
+            if (descendants == found.size() || !is_one_of(line, process.facts.parent) ||
+                is_one_of(line, process.number))
+                continue;
+            found[descendants++] = process.number;
+            grew = true;
+            if (count < groups.size() && !is_one_of(groups.first(count), process.facts.group))
+                groups[count++] = process.facts.group;
+        }
+    }
+    return count;
 }
 
 } // namespace platform::posix::processes

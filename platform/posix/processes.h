@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -20,5 +21,9 @@ std::optional<Facts> facts_of(pid_t process);
 // Whether a process of any of these groups has not ended yet. Without /proc, they are taken to
 // run.
 bool any_runs_in(std::span<const pid_t> groups);
+
+// Adds to the first `count` groups the group of each process that runs below `ancestor`, while
+// there is room and each once, and gives the new count.
+std::size_t add_groups_below(pid_t ancestor, std::span<pid_t> groups, std::size_t count);
 
 } // namespace platform::posix::processes

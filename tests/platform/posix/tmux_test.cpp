@@ -318,6 +318,28 @@ TEST_F(InTmux, AKilledEditorTakesItsShellsForegroundJobAlong)
     }
 }
 
+// A shell hangs up its background jobs when it is hung up itself, or else the editor does it.
+TEST_F(InTmux, AKilledEditorHangsUpItsShellsBackgroundJobs)
+{
+    for (const std::string_view shell : {"sh", "bash"}) {
+        SCOPED_TRACE(shell);
+        const Tmux tmux(sandbox);
+        tmux.enter("SHELL=/bin/" + std::string(shell) + ' ' + std::string(START_NOTING_PID));
+        ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+        tmux.press("C-x c");
+        tmux.enter("sleep 60 & echo $! >job");
+        ASSERT_TRUE(tmux.eventually([&] { return sandbox.read("job").ends_with('\n'); }));
+
+        const auto killed = std::chrono::steady_clock::now();
+        sandbox.run("kill $(cat pid)");
+        const std::string job = sandbox.read("job").substr(0, sandbox.read("job").size() - 1);
+        while (any_runs(sandbox, job) && std::chrono::steady_clock::now() < killed + 3s)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(any_runs(sandbox, job));
+        std::filesystem::remove(sandbox.path() / "job");
+    }
+}
+
 // Whether the editor's process group has the terminal.
 bool has_the_terminal(const Sandbox& sandbox)
 {
