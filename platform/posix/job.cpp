@@ -126,12 +126,12 @@ enum class Ending { program_ended, hang_up };
 void end(Ending ending)
 {
     const SignalHold hold;
-    const bool killed = ending == Ending::hang_up && job.group != 0;
-    if (killed)
+    const bool hanging_up = ending == Ending::hang_up && job.group != 0;
+    if (hanging_up)
         hang_up();
     job.group = 0;
     take_back_terminal();
-    if (killed && job.modes) // what was killed may have left modes of its own, as a shell knows
+    if (hanging_up && job.modes) // what was killed may have left modes of its own
         tcsetattr(job.terminal, TCSANOW, &*job.modes);
     if (job.terminal >= 0)
         close(job.terminal);
