@@ -228,7 +228,11 @@ TEST_F(InTmux, AStoppedCommandStopsTheEditorAndGoesOnWithIt)
         ASSERT_TRUE(tmux.shows("\nwaiting\n"));
         tmux.press("C-z");
         ASSERT_TRUE(tmux.shows("Stopped"));
-        tmux.enter("clear; fg");
+        // What is typed before the shell names the job that it continues would be echoed above.
+        tmux.enter("clear");
+        ASSERT_TRUE(tmux.eventually([&] { return tmux.rows().at(0) == "$"; }));
+        tmux.enter("fg");
+        ASSERT_TRUE(tmux.eventually([&] { return !tmux.rows().at(1).empty(); }));
         tmux.enter("pear");
         ASSERT_TRUE(tmux.shows("\npear\ngot pear\n\n\n[End]\n"));
         tmux.press("Space");
