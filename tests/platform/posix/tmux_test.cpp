@@ -41,6 +41,12 @@ testing::AssertionResult fills(const Tmux& tmux, int used, std::size_t width,
     });
 }
 
+// Once the editor has left its screen to run a program, what is typed next reaches the program.
+testing::AssertionResult gives_up_the_screen(const Tmux& tmux)
+{
+    return tmux.eventually([&] { return tmux.command("display -p '#{alternate_on}'") == "0\n"; });
+}
+
 TEST_F(InTmux, StartsWithTheRowsAndColumnsThatFit)
 {
     for (const auto& [columns, rows] : {std::pair(80, 24), {80, 25}, {100, 50}, {60, 10}}) {
@@ -199,8 +205,7 @@ TEST_F(InTmux, AStoppedEditorGivesTheTerminalBackAndTakesItAgain)
     for (const std::string signal : {"TSTP", "TTIN", "TSTP"}) {
         ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
         sandbox.run("kill -" + signal + " $(cat pid)");
-        ASSERT_TRUE(
-            tmux.eventually([&] { return tmux.command("display -p '#{alternate_on}'") == "0\n"; }));
+        ASSERT_TRUE(gives_up_the_screen(tmux));
         tmux.enter("clear; bg; sleep 0.1; echo shell $((6 * 7))");
         ASSERT_TRUE(tmux.shows("\nshell 42\n"));
         tmux.enter("clear; fg");
@@ -250,6 +255,7 @@ TEST_F(InTmux, AShellThatStopsItselfStopsTheEditor)
         tmux.enter("SHELL=/bin/" + std::string(shell) + ' ' + std::string(START_NOTING_PID));
         ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
         tmux.press("C-x c");
+        ASSERT_TRUE(gives_up_the_screen(tmux));
         tmux.enter(shell == "bash" ? "suspend" : "kill -STOP $$");
         ASSERT_TRUE(tmux.shows("Stopped"));
         tmux.enter("clear; fg");
@@ -267,6 +273,7 @@ TEST_F(InTmux, AKilledEditorTakesItsShellAlong)
     tmux.enter(START_NOTING_PID);
     ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
     tmux.press("C-x c");
+    ASSERT_TRUE(gives_up_the_screen(tmux));
     tmux.enter("echo inner $((6 * 7))");
     ASSERT_TRUE(tmux.shows("\ninner 42\n$\n"));
 
@@ -301,6 +308,7 @@ TEST_F(InTmux, AKilledEditorTakesItsShellsForegroundJobAlong)
             tmux.enter("SHELL=/bin/bash " + std::string(START_NOTING_PID));
             ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
             tmux.press(std::string(keys));
+            ASSERT_TRUE(gives_up_the_screen(tmux));
             tmux.enter(std::string(deaf) + "echo $$ >>pids; sh -c 'echo $$ >>pids; exec " +
                        std::string(job) + "'");
             ASSERT_TRUE(tmux.eventually([&] {
@@ -331,6 +339,7 @@ TEST_F(InTmux, AKilledEditorHangsUpItsShellsBackgroundJobs)
         tmux.enter("SHELL=/bin/" + std::string(shell) + ' ' + std::string(START_NOTING_PID));
         ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
         tmux.press("C-x c");
+        ASSERT_TRUE(gives_up_the_screen(tmux));
         tmux.enter("sleep 60 & echo $! >job");
         ASSERT_TRUE(tmux.eventually([&] { return sandbox.read("job").ends_with('\n'); }));
 
