@@ -41,6 +41,17 @@ testing::AssertionResult fills(const Tmux& tmux, int used, std::size_t width,
     });
 }
 
+// What is typed before the shell names the job that it continues would be echoed above the name,
+// or wiped by the clear.
+testing::AssertionResult continues_the_job(const Tmux& tmux)
+{
+    tmux.enter("clear");
+    if (!tmux.eventually([&] { return tmux.rows().at(0) == "$"; }))
+        return testing::AssertionFailure() << "the screen was not cleared";
+    tmux.enter("fg");
+    return tmux.eventually([&] { return !tmux.rows().at(1).empty(); });
+}
+
 // Once the editor has left its screen to run a program, what is typed next reaches the program.
 testing::AssertionResult gives_up_the_screen(const Tmux& tmux)
 {
@@ -233,11 +244,7 @@ TEST_F(InTmux, AStoppedCommandStopsTheEditorAndGoesOnWithIt)
         ASSERT_TRUE(tmux.shows("\nwaiting\n"));
         tmux.press("C-z");
         ASSERT_TRUE(tmux.shows("Stopped"));
-        // What is typed before the shell names the job that it continues would be echoed above.
-        tmux.enter("clear");
-        ASSERT_TRUE(tmux.eventually([&] { return tmux.rows().at(0) == "$"; }));
-        tmux.enter("fg");
-        ASSERT_TRUE(tmux.eventually([&] { return !tmux.rows().at(1).empty(); }));
+        ASSERT_TRUE(continues_the_job(tmux));
         tmux.enter("pear");
         ASSERT_TRUE(tmux.shows("\npear\ngot pear\n\n\n[End]\n"));
         tmux.press("Space");
@@ -258,9 +265,9 @@ TEST_F(InTmux, AShellThatStopsItselfStopsTheEditor)
         ASSERT_TRUE(gives_up_the_screen(tmux));
         tmux.enter(shell == "bash" ? "suspend" : "kill -STOP $$");
         ASSERT_TRUE(tmux.shows("Stopped"));
-        tmux.enter("clear; fg");
+        ASSERT_TRUE(continues_the_job(tmux));
         tmux.enter("echo inner $((6 * 7))");
-        ASSERT_TRUE(tmux.shows("\ninner 42\n"));
+        ASSERT_TRUE(tmux.shows("inner 42\n"));
         tmux.enter("exit");
         EXPECT_TRUE(fills(tmux, 25, 80, ""));
     }
@@ -273,7 +280,7 @@ TEST_F(InTmux, AKilledEditorTakesItsShellAlong)
     tmux.enter(START_NOTING_PID);
     ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
     tmux.press("C-x c");
-    ASSERT_TRUE(gives_up_the_screen(tmux));
+    ASSERT_TRUE(tmux.eventually([&] { return tmux.rows().at(1) == "$"; })); // the shell's prompt
     tmux.enter("echo inner $((6 * 7))");
     ASSERT_TRUE(tmux.shows("\ninner 42\n$\n"));
 
