@@ -138,9 +138,11 @@ bool run_command(std::string_view line, const Redirection& redirection)
     return run_interpreter("( " + host_text(line) + "\n)" + files);
 }
 
+// The shell takes the interpreter's place, and so leads the job: it is the program that stops and
+// ends with it.
 void run_interactive_shell()
 {
-    run_interpreter(shell_quoted(shell_named_by("SHELL")));
+    run_interpreter("exec " + shell_quoted(shell_named_by("SHELL")));
 }
 
 void exit(int status, std::string_view complaint)

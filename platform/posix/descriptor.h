@@ -1,9 +1,11 @@
-// Reading and writing file descriptors, past interruptions and short writes.
+// Reading and writing file descriptors, past interruptions and short writes, and reading folders.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <optional>
 #include <span>
@@ -45,6 +47,23 @@ inline int open_file(const char* name, int flags)
     ::close(lowest);
     errno = error;
     return descriptor;
+}
+
+// Shows `visit` the name of each entry of an open folder, from the first, until it answers false.
+// Safe in a signal handler.
+template <class Visit>
+void for_each_entry(int folder, Visit visit)
+{
+    alignas(dirent64) std::array<char, 4096> entries;
+    ::lseek(folder, 0, SEEK_SET);
+    for (ssize_t size = 0; (size = ::getdents64(folder, entries.data(), entries.size())) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries.data() + at);
+            if (!visit(std::string_view(entry->d_name)))
+                return;
+            at += entry->d_reclen;
+        }
+    }
 }
 
 } // namespace platform::posix

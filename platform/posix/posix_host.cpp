@@ -1,6 +1,7 @@
 #include "platform/posix/posix_host.h"
 
 #include "platform/posix/descriptor.h"
+#include "platform/posix/job.h"
 #include "platform/posix/key_decoder.h"
 #include "platform/posix/painter.h"
 #include "platform/posix/private_directories.h"
@@ -161,8 +162,7 @@ public:
     {
         terminal::give_back();
         picture_ = nullptr;
-        const bool succeeded =
-            std::ranges::none_of(arguments, holds_nul) && run_and_wait(arguments);
+        const bool succeeded = std::ranges::none_of(arguments, holds_nul) && job::run(arguments);
         terminal::take_keyboard(terminal::Modes::as_before);
         return succeeded;
     }

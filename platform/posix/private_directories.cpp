@@ -3,8 +3,6 @@
 #include "platform/posix/descriptor.h"
 #include "platform/posix/signal_hold.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -30,15 +28,10 @@ std::array<Directory, 8> directories;
 
 void remove_files_in(int folder)
 {
-    alignas(dirent64) std::array<char, 4096> entries;
-    lseek(folder, 0, SEEK_SET);
-    for (ssize_t size = 0; (size = getdents64(folder, entries.data(), entries.size())) > 0;) {
-        for (ssize_t at = 0; at < size;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(entries.data() + at);
-            unlinkat(folder, entry->d_name, 0); // "." and ".." stay
-            at += entry->d_reclen;
-        }
-    }
+    for_each_entry(folder, [folder](std::string_view name) {
+        unlinkat(folder, name.data(), 0); // "." and ".." stay
+        return true;
+    });
 }
 
 // A child that is just starting may make its output file after the first sweep.

@@ -17,4 +17,8 @@ public:
     SignalHold& operator=(const SignalHold&) = delete;
 };
 
+// For the handler of a signal that ends the editor: while a hold lasts, the signal waits for the
+// last hold's end, and this tells that it does.
+bool held_back(int termination);
+
 } // namespace platform::posix

@@ -1,12 +1,11 @@
 // What signals do to us: those that end or stop the program first give the terminal back, those
-// that end it end the program that it runs as well, and a resize or a continuation wakes the wait
-// for a key.
+// that end it end the job that it runs as well, and a resize or a continuation wakes the wait for
+// a key.
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace platform::posix {
 
@@ -16,9 +15,11 @@ enum class Wait { ready, timed_out, interrupted };
 
 Wait wait_for_input(std::optional<std::chrono::microseconds> timeout);
 
-// Runs a program with ordinary signal handling, and tells whether it ended with status 0. It leads
-// a process group of its own, which has the terminal meanwhile, and which a signal that ends us
-// ends too.
-bool run_and_wait(const std::vector<std::string>& arguments);
+// The mask that the editor was started with, which the programs that it runs start with too.
+const sigset_t& mask_for_programs();
+
+// Ends the job, the temporary folders and our hold on the terminal, and then the editor, as the
+// signal would have ended it. Safe in a signal handler.
+[[noreturn]] void die_of(int signal);
 
 } // namespace platform::posix

@@ -102,15 +102,17 @@ bool take_screen()
 }
 
 // With signals held this works from the background too, where a parent that stopped first puts us.
+// The modes go first, so that what is typed once the user's screen is up reaches a program as
+// typed.
 bool give_back()
 {
     const SignalHold hold;
     const bool had_keyboard = keyboard_taken;
+    if (had_keyboard)
+        tcsetattr(STDIN_FILENO, TCSANOW, &users_modes);
     finish_line();
     if (screen_taken)
         write_all(screen, LEAVE_SCREEN);
-    if (had_keyboard)
-        tcsetattr(STDIN_FILENO, TCSANOW, &users_modes);
     screen_taken = false;
     keyboard_taken = false;
     return had_keyboard;

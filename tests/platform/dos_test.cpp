@@ -60,11 +60,11 @@ TEST_F(Dos, CommandsGoToComspecOrElseTheStandardShell)
     dos::run_command("echo \x84 a\\b");
     EXPECT_THAT(started, ElementsAre("/bin/sh", "-c", "echo ä a\\b"));
     dos::run_interactive_shell();
-    EXPECT_THAT(started, ElementsAre("/bin/sh", "-c", "'/bin/sh'"));
+    EXPECT_THAT(started, ElementsAre("/bin/sh", "-c", "exec '/bin/sh'"));
 
     memory.variables = {{"COMSPEC", "/opt/sh"}, {"SHELL", "/my shell"}};
     dos::run_interactive_shell();
-    EXPECT_THAT(started, ElementsAre("/opt/sh", "-c", "'/my shell'"));
+    EXPECT_THAT(started, ElementsAre("/opt/sh", "-c", "exec '/my shell'"));
 }
 
 } // namespace

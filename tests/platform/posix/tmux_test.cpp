@@ -3,9 +3,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <thread>
+#include <tuple>
+
 namespace test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -32,6 +39,23 @@ testing::AssertionResult fills(const Tmux& tmux, int used, std::size_t width,
         expected.at(used - 1) = message;
         return rows == expected;
     });
+}
+
+// What is typed before the shell names the job that it continues would be echoed above the name,
+// or wiped by the clear.
+testing::AssertionResult continues_the_job(const Tmux& tmux)
+{
+    tmux.enter("clear");
+    if (!tmux.eventually([&] { return tmux.rows().at(0) == "$"; }))
+        return testing::AssertionFailure() << "the screen was not cleared";
+    tmux.enter("fg");
+    return tmux.eventually([&] { return !tmux.rows().at(1).empty(); });
+}
+
+// Once the editor has left its screen to run a program, what is typed next reaches the program.
+testing::AssertionResult gives_up_the_screen(const Tmux& tmux)
+{
+    return tmux.eventually([&] { return tmux.command("display -p '#{alternate_on}'") == "0\n"; });
 }
 
 TEST_F(InTmux, StartsWithTheRowsAndColumnsThatFit)
@@ -192,8 +216,7 @@ TEST_F(InTmux, AStoppedEditorGivesTheTerminalBackAndTakesItAgain)
     for (const std::string signal : {"TSTP", "TTIN", "TSTP"}) {
         ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
         sandbox.run("kill -" + signal + " $(cat pid)");
-        ASSERT_TRUE(
-            tmux.eventually([&] { return tmux.command("display -p '#{alternate_on}'") == "0\n"; }));
+        ASSERT_TRUE(gives_up_the_screen(tmux));
         tmux.enter("clear; bg; sleep 0.1; echo shell $((6 * 7))");
         ASSERT_TRUE(tmux.shows("\nshell 42\n"));
         tmux.enter("clear; fg");
@@ -203,20 +226,51 @@ TEST_F(InTmux, AStoppedEditorGivesTheTerminalBackAndTakesItAgain)
     EXPECT_TRUE(tmux.shows("[Wrote 100 lines]"));
 }
 
+// A parent that is no job-control shell stops with the editor, so that the shell above sees it.
 TEST_F(InTmux, AStoppedCommandStopsTheEditorAndGoesOnWithIt)
 {
-    const Tmux tmux(sandbox);
-    tmux.enter(START_NOTING_PID);
-    ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
-    tmux.type("\x18!echo waiting; read line; echo got $line\r");
-    ASSERT_TRUE(tmux.shows("\nwaiting\n"));
-    tmux.press("C-z");
-    ASSERT_TRUE(tmux.shows("Stopped"));
-    tmux.enter("clear; fg");
-    tmux.enter("pear");
-    ASSERT_TRUE(tmux.shows("\npear\ngot pear\n\n\n[End]\n"));
-    tmux.press("Space");
-    EXPECT_TRUE(fills(tmux, 25, 80, ""));
+    const std::pair<std::string_view, std::string_view> starts[] = {
+        {START_NOTING_PID, ""},
+        {"sh -c 'vexel numbers; true'", ""},
+        {"vexel", "\x18!vexel numbers\r"},
+    };
+    for (const auto& [line, keys] : starts) {
+        SCOPED_TRACE(line);
+        const Tmux tmux(sandbox);
+        tmux.enter(line);
+        tmux.type(keys);
+        ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+        tmux.type("\x18!echo waiting; read line; echo got $line\r");
+        ASSERT_TRUE(tmux.shows("\nwaiting\n"));
+        tmux.press("C-z");
+        ASSERT_TRUE(tmux.shows("Stopped"));
+        ASSERT_TRUE(continues_the_job(tmux));
+        tmux.enter("pear");
+        ASSERT_TRUE(tmux.shows("\npear\ngot pear\n\n\n[End]\n"));
+        tmux.press("Space");
+        EXPECT_TRUE(fills(tmux, 25, 80, ""));
+    }
+}
+
+// A shell that stops itself gives the terminal back to whoever started the editor, and has it again
+// once the editor is continued.
+TEST_F(InTmux, AShellThatStopsItselfStopsTheEditor)
+{
+    for (const std::string_view shell : {"bash", "sh"}) {
+        SCOPED_TRACE(shell);
+        const Tmux tmux(sandbox);
+        tmux.enter("SHELL=/bin/" + std::string(shell) + ' ' + std::string(START_NOTING_PID));
+        ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+        tmux.press("C-x c");
+        ASSERT_TRUE(gives_up_the_screen(tmux));
+        tmux.enter(shell == "bash" ? "suspend" : "kill -STOP $$");
+        ASSERT_TRUE(tmux.shows("Stopped"));
+        ASSERT_TRUE(continues_the_job(tmux));
+        tmux.enter("echo inner $((6 * 7))");
+        ASSERT_TRUE(tmux.shows("inner 42\n"));
+        tmux.enter("exit");
+        EXPECT_TRUE(fills(tmux, 25, 80, ""));
+    }
 }
 
 // The shell that the editor started, which ignores SIGTERM, does not take what is typed next.
@@ -226,6 +280,7 @@ TEST_F(InTmux, AKilledEditorTakesItsShellAlong)
     tmux.enter(START_NOTING_PID);
     ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
     tmux.press("C-x c");
+    ASSERT_TRUE(tmux.eventually([&] { return tmux.rows().at(1) == "$"; })); // the shell's prompt
     tmux.enter("echo inner $((6 * 7))");
     ASSERT_TRUE(tmux.shows("\ninner 42\n$\n"));
 
@@ -233,6 +288,115 @@ TEST_F(InTmux, AKilledEditorTakesItsShellAlong)
     ASSERT_TRUE(tmux.shows("\ninner 42\n$ Terminated\n$"));
     tmux.enter("clear; echo outer $$");
     EXPECT_TRUE(tmux.shows("outer " + tmux.command("display -p '#{pane_pid}'")));
+}
+
+// Whether any of the processes runs, and is not merely left for its parent to reap.
+bool any_runs(const Sandbox& sandbox, const std::string& pids)
+{
+    return sandbox.run("ps -o stat= -p " + pids + " | grep -qv '^Z'").status == 0;
+}
+
+// An interactive shell moves to a process group of its own and gives the terminal to its foreground
+// job, but both end with the editor, however they take a hang-up, and the outer shell keeps the
+// keyboard.
+TEST_F(InTmux, AKilledEditorTakesItsShellsForegroundJobAlong)
+{
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"C-x c", "", "TERM"},
+        {"C-x c", "trap '' HUP; ", "HUP"},
+        {"C-x ! bash Enter", "", "INT"},
+        {"C-x ! bash Enter", "trap '' HUP; ", "QUIT"},
+    };
+    for (const auto& [keys, deaf, signal] : cases) {
+        for (const std::string_view job : {"sleep 60", "vexel"}) {
+            SCOPED_TRACE(testing::Message() << keys << ", " << deaf << job << ", " << signal);
+            std::filesystem::remove(sandbox.path() / "pids");
+            const Tmux tmux(sandbox);
+            tmux.enter("SHELL=/bin/bash " + std::string(START_NOTING_PID));
+            ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+            tmux.press(std::string(keys));
+            ASSERT_TRUE(gives_up_the_screen(tmux));
+            tmux.enter(std::string(deaf) + "echo $$ >>pids; sh -c 'echo $$ >>pids; exec " +
+                       std::string(job) + "'");
+            ASSERT_TRUE(tmux.eventually([&] {
+                const std::string pids = sandbox.read("pids");
+                return std::ranges::count(pids, '\n') == 2;
+            }));
+
+            const auto killed = std::chrono::steady_clock::now();
+            sandbox.run("kill -" + std::string(signal) + " $(cat pid)");
+            std::string pids = sandbox.read("pids");
+            pids.pop_back();
+            std::ranges::replace(pids, '\n', ',');
+            while (any_runs(sandbox, pids) && std::chrono::steady_clock::now() < killed + 3s)
+                std::this_thread::sleep_for(10ms);
+            EXPECT_FALSE(any_runs(sandbox, pids)) << pids;
+            tmux.enter("clear; echo outer $$");
+            EXPECT_TRUE(tmux.shows("outer " + tmux.command("display -p '#{pane_pid}'")));
+        }
+    }
+}
+
+// A shell hangs up its background jobs when it is hung up itself, or else the editor does it.
+TEST_F(InTmux, AKilledEditorHangsUpItsShellsBackgroundJobs)
+{
+    for (const std::string_view shell : {"sh", "bash"}) {
+        SCOPED_TRACE(shell);
+        const Tmux tmux(sandbox);
+        tmux.enter("SHELL=/bin/" + std::string(shell) + ' ' + std::string(START_NOTING_PID));
+        ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+        tmux.press("C-x c");
+        ASSERT_TRUE(gives_up_the_screen(tmux));
+        tmux.enter("sleep 60 & echo $! >job");
+        ASSERT_TRUE(tmux.eventually([&] { return sandbox.read("job").ends_with('\n'); }));
+
+        const auto killed = std::chrono::steady_clock::now();
+        sandbox.run("kill $(cat pid)");
+        const std::string job = sandbox.read("job").substr(0, sandbox.read("job").size() - 1);
+        while (any_runs(sandbox, job) && std::chrono::steady_clock::now() < killed + 3s)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(any_runs(sandbox, job));
+        std::filesystem::remove(sandbox.path() / "job");
+    }
+}
+
+// Whether the editor's process group has the terminal.
+bool has_the_terminal(const Sandbox& sandbox)
+{
+    const Sandbox::Result group = sandbox.run("ps -o pgid=,tpgid= -p $(cat pid)");
+    std::istringstream numbers(group.output);
+    pid_t own = 0;
+    pid_t foreground = -1;
+    numbers >> own >> foreground;
+    return own == foreground;
+}
+
+// A program that cannot be started may have taken the terminal already. The editor takes it back
+// before it goes on, and loses nothing.
+TEST_F(InTmux, AProgramThatCannotStartLeavesTheTerminalToTheEditor)
+{
+    const Tmux tmux(sandbox);
+    tmux.enter("COMSPEC=/nonexistent " + std::string(START_NOTING_PID));
+    ASSERT_TRUE(fills(tmux, 25, 80, "[Read 100 lines]"));
+    const std::pair<std::string_view, std::string_view> commands[] = {
+        {"C-x ! echo Space hi Enter", "[End]"},
+        {"C-x '#' sort Enter", "[Execution failed]"},
+        {"C-x @ ls Enter", ""},
+        {"C-x c", ""},
+    };
+    std::string typed = "1";
+    for (const auto& [keys, message] : commands) {
+        SCOPED_TRACE(keys);
+        tmux.press(std::string(keys));
+        ASSERT_TRUE(tmux.shows(message));
+        tmux.press(keys.starts_with("C-x !") ? "Space x" : "x");
+        typed.insert(0, "x");
+        ASSERT_TRUE(tmux.eventually([&] { return tmux.rows().at(0) == typed; }));
+        EXPECT_TRUE(has_the_terminal(sandbox));
+    }
+    tmux.press("C-x C-s");
+    ASSERT_TRUE(tmux.shows("[Wrote 100 lines]"));
+    EXPECT_THAT(sandbox.read("numbers"), testing::StartsWith("xxxx1\n2\n"));
 }
 
 TEST_F(InTmux, InTheBackgroundItLeavesTheTerminalAloneAndCanBeKilled)
