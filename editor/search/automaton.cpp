@@ -77,17 +77,22 @@ Automaton::Automaton(std::span<const PATTERNELEMENT> elements, Direction directi
     fresh_places_ = closed(1);
 }
 
-std::optional<Position> Automaton::first_end(Position from,
-                                             const std::function<Position(Position)>& skip)
+std::optional<Position>
+Automaton::first_end(Position from, const std::function<Position(Position)>& skip, Position limit)
 {
     begin_reading();
     const bool forward = direction_ == FORWARD;
     Standing standing = start_at(from);
     // Where every line holds what a match needs, asking costs more than reading the line, so
-    // after many answers that stay on the line it asks only at one line in 64.
+    // after many answers that stay on the line it asks only at one line in 64. Forward, within a
+    // line, it asks wherever nothing is under way, as a lead finds the next start, until an answer
+    // passes over too little; after many such answers, only on one line in 64.
     int in_vain = 0;
-    for (Position at = from;; ++in_vain) {
-        if (skip && (in_vain < 16 || in_vain % 64 == 0) &&
+    int short_passes = 0;
+    long long lines = 0;
+    bool asked = false; // within the line before, for where to go on
+    for (Position at = from;; ++in_vain, ++lines) {
+        if (skip && !asked && (in_vain < 16 || in_vain % 64 == 0) &&
             (standing.places & ~fresh_places_) == 0 && !(forward && at_buffer_end(at))) {
             const Position hopeful = skip(at);
             in_vain = hopeful.line == at.line ? in_vain : 0;
@@ -96,20 +101,41 @@ std::optional<Position> Automaton::first_end(Position from,
                 standing = start_at(at);
             }
         }
+        asked = false;
         if (ends_match(standing) && !end_anchor_)
             return at;
-        const int line_end = forward ? at.line->line_used : 0;
-        while (at.offset != line_end) {
-            read_on(at, line_end, standing);
+        const int line_end = at.line == limit.line ? limit.offset
+                             : forward             ? at.line->line_used
+                                                   : 0;
+        pausing_ = forward && skip && (short_passes < 4 || lines % 64 == 0);
+        while (at.offset != line_end && !asked) {
+            if (pausing_)
+                read_on<true>(at, line_end, standing);
+            else
+                read_on(at, line_end, standing);
             if (standing.places == 0)
                 at.offset = line_end; // no match starts before the next line
             else if (ends_match(standing) && !end_anchor_)
                 return at;
+            else if (pausing_ && standing.places == fresh_places_) {
+                // A match may start anew from here, as from where a reading starts.
+                const Position hopeful = skip(at);
+                asked = hopeful.line != at.line;
+                const bool pays = (asked ? line_end : hopeful.offset) - at.offset >= SHORTEST_PASS;
+                short_passes = pays ? 0 : short_passes + 1;
+                pausing_ = pays;
+                in_vain = asked && pays ? -1 : in_vain;
+                at = hopeful;
+                if (asked)
+                    standing = start_at(at);
+            }
         }
+        if (asked)
+            continue;
 
         if (end_anchor_ && ends_match(standing) && anchor_holds(*end_anchor_, at))
             return at;
-        if (forward ? at.line->is_header : is_first_line(at.line))
+        if (at == limit || (forward ? at.line->is_header : is_first_line(at.line)))
             return std::nullopt;
         at = forward ? Position{at.line->next_line, 0} : end_of(at.line->prev_line);
         take_line_end(standing, may_start_at(at));
@@ -149,10 +175,12 @@ std::optional<Position> Automaton::farthest_end(Position from, Position limit, s
 void Automaton::begin_reading()
 {
     simulating_ = false;
+    pausing_ = false;
 }
 
 // Reads along the line towards `stop`, and stops there or after a character whose state ends a
 // match anywhere or has no places left.
+template <bool PAUSING>
 void Automaton::read_on(Position& at, int stop, Standing& standing)
 {
     const bool forward = direction_ == FORWARD;
@@ -160,8 +188,9 @@ void Automaton::read_on(Position& at, int stop, Standing& standing)
     const int count = forward ? stop - at.offset : at.offset - stop;
     int read = 0;
     if (!simulating_) {
-        read = forward ? feed<1>(text + at.offset, count, standing.row)
-                       : feed<-1>(text + at.offset - 1, count, standing.row);
+        read = PAUSING   ? feed<1, true>(text + at.offset, count, standing.row)
+               : forward ? feed<1>(text + at.offset, count, standing.row)
+                         : feed<-1>(text + at.offset - 1, count, standing.row);
         standing.places = places_of(standing.row);
     }
     if (simulating_ && read < count) {
@@ -178,16 +207,18 @@ void Automaton::read_on(Position& at, int stop, Standing& standing)
     at.offset += forward ? read : -read;
 }
 
-// Reads up to `count` characters, `STEP` apart, and stops after one whose entry says STOP, or
-// before one for whose state the table has no room. Gives how many it read. Where the table has
-// columns for pairs of characters, it reads two at a time, and one at a time only about a stop.
-template <int STEP>
+// Reads up to `count` characters, `STEP` apart, and stops after one whose entry says STOP, or,
+// pausing, after one that leads back to the row in which a reading starts, or before one for
+// whose state the table has no room. Gives how many it read. Where the table has columns for
+// pairs of characters, it reads two at a time, and one at a time only about a stop.
+template <int STEP, bool PAUSING>
 int Automaton::feed(const char* text, int count, std::uint32_t& row)
 {
     const bool in_pairs = width_ > classes_ + 2;
     // Kept apart from the table, which might otherwise alias them, and the table itself taken
     // again only where a state is made.
     std::uint32_t now = row;
+    const std::uint32_t idle = PAUSING ? fresh_ : UNKNOWN;
     const std::uint32_t* table = table_.data();
     long long steps = 0;
     int read = 0;
@@ -199,7 +230,7 @@ int Automaton::feed(const char* text, int count, std::uint32_t& row)
             std::uint32_t next = table[now + pair];
             if (next == UNKNOWN)
                 next = follow_pair(now, pair);
-            if (!(next & STOP)) {
+            if (!(next & STOP) && (!PAUSING || next != idle)) {
                 now = next;
                 read += 2;
                 text += STEP + STEP;
@@ -221,6 +252,10 @@ int Automaton::feed(const char* text, int count, std::uint32_t& row)
             break;
         }
         now = next;
+        if (PAUSING && now == idle) {
+            ++steps;
+            break;
+        }
     }
     row = now;
     steps_ += steps;

@@ -41,9 +41,12 @@ public:
     // Whether it can follow the pattern at all.
     bool serves() const { return serves_; }
 
-    // The first place where a match that starts from `from` on ends. At each line that it enters
-    // with no match under way, it asks `skip` where the next match may start.
-    std::optional<Position> first_end(Position from, const std::function<Position(Position)>& skip);
+    // The first place up to `limit` where a match that starts from `from` on ends; a limit without
+    // a line is the end of the buffer. At each line that it enters with no match under way, it
+    // asks `skip` where the next match may start, and forward within the line too while that
+    // pays.
+    std::optional<Position> first_end(Position from, const std::function<Position(Position)>& skip,
+                                      Position limit = {});
 
     // The farthest place, up to `limit`, where a match of the elements from `first` on that
     // starts at `from` ends. A limit without a line is the end of the buffer.
@@ -77,12 +80,16 @@ private:
     static constexpr std::uint32_t UNKNOWN = ~std::uint32_t{0};
     // Marks an entry whose state ends a match anywhere, or has no places left.
     static constexpr std::uint32_t STOP = std::uint32_t{1} << 31;
+    // An answer of `skip` within a line pays where it passes over so many of its characters.
+    static constexpr int SHORTEST_PASS = 64;
     // A flush pays where the table was read so many times for each state that it holds.
     static constexpr long long READ_PER_STATE = 50;
 
     void begin_reading();
+    // Pausing, it reads forward, and stops where no match is under way.
+    template <bool PAUSING = false>
     void read_on(Position& at, int stop, Standing& standing);
-    template <int STEP>
+    template <int STEP, bool PAUSING = false>
     int feed(const char* text, int count, std::uint32_t& row);
     template <int STEP, typename Word>
     int simulate(const char* text, int count, Places& places);
@@ -128,6 +135,8 @@ private:
     long long read_since_flush_ = 0;
     long long flushes_ = 0;
     bool simulating_ = false; // for the rest of this reading
+    // Whether `feed` stops where no match is under way, at the row in which a reading starts.
+    bool pausing_ = false;
     long long characters_read_ = 0;
     long long steps_ = 0;
 };

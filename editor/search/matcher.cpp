@@ -45,6 +45,17 @@ Matcher::Plan::Plan(Pattern pattern, Direction scan_direction)
         // would only make each line be read twice.
         if (lead && !needs.empty() && needs.front().beyond_start && needs.front().is_one_run())
             needs.erase(needs.begin());
+        // Backward, a pattern that stays within a line may first be looked for in each line in
+        // text order, where its lead passes over the places at which no match starts.
+        if (direction == REVERSE && std::ranges::none_of(elements, [](const auto& element) {
+                return line_ends_taken(element).most != 0;
+            })) {
+            line_lead = Lead::of(elements);
+            if (line_lead && line_lead->probes_rule_out())
+                in_line.emplace(elements, FORWARD, Automaton::Starts::anywhere);
+            if (in_line && !in_line->serves())
+                in_line.reset();
+        }
     }
     if (direction == REVERSE)
         std::ranges::reverse(elements);
@@ -83,6 +94,8 @@ void Matcher::Scan::reset()
 {
     std::ranges::fill(looked_at, std::pair<const TEXTLINE*, bool>{});
     hopeful_line = nullptr;
+    costly_checks = 0;
+    unchecked_lines = 0;
     start_line = nullptr;
     laid_out = false;
     tries = 0;
@@ -108,17 +121,14 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
     // closure where the two cross. The backtracking gives it its extent.
     if (automata_serve()) {
         std::function<Position(Position)> skip;
-        if (plan_.lead || !plan_.needs.empty())
+        if (asks_about_lines())
             skip = [this](Position at) { return skip_hopeless_starts(at); };
-        const long long read =
-            plan_.first_ends->characters_read() + plan_.starts->characters_read();
-        const long long steps = plan_.first_ends->steps() + plan_.starts->steps();
+        const auto [read, steps] = automata_counts();
         const std::optional<Position> end = plan_.first_ends->first_end(from, skip);
         const std::optional<Position> start =
             end ? plan_.starts->farthest_end(*end, from) : std::nullopt;
-        scan_.characters_read =
-            plan_.first_ends->characters_read() + plan_.starts->characters_read() - read;
-        scan_.steps = plan_.first_ends->steps() + plan_.starts->steps() - steps;
+        scan_.characters_read = automata_counts().first - read;
+        scan_.steps = automata_counts().second - steps;
         if (!end)
             return std::nullopt;
         if (start) {
@@ -149,6 +159,25 @@ std::optional<Match> Matcher::scan_compiled_pattern(Position from)
 bool Matcher::automata_serve() const
 {
     return plan_.first_ends && plan_.first_ends->serves();
+}
+
+// The characters that the automata have read in all, and the steps that they have taken.
+std::pair<long long, long long> Matcher::automata_counts() const
+{
+    std::pair<long long, long long> counts;
+    for (const std::optional<Automaton>* automaton :
+         {&plan_.first_ends, &plan_.starts, &plan_.in_line}) {
+        if (*automaton) {
+            counts.first += (*automaton)->characters_read();
+            counts.second += (*automaton)->steps();
+        }
+    }
+    return counts;
+}
+
+bool Matcher::asks_about_lines() const
+{
+    return plan_.lead || !plan_.needs.empty() || plan_.in_line;
 }
 
 std::optional<Match> Matcher::match_from(Position start)
@@ -185,8 +214,35 @@ bool Matcher::may_match_in(Position at)
                                            : !need_lies_near(need, at.line))
             return false;
     }
+    if (plan_.in_line && !line_holds_match(at))
+        return false;
     scan_.hopeful_line = at.line;
     return true;
+}
+
+// Whether a match lies in the line before that place, read forward from the line's start. The
+// header line, where a backward scan starts at the end of the buffer, is left to the reading.
+bool Matcher::line_holds_match(Position at)
+{
+    if (at.line->is_header)
+        return true;
+    // A check that reads most of the line saves little of the backward reading, and makes the
+    // scan ask at each line, so after many such checks the scan checks only one line in 1024. Its
+    // asking costs about as much as reading a few dozen characters.
+    constexpr long long CHECK_COST = 32;
+    if (scan_.costly_checks >= 16 && ++scan_.unchecked_lines % 1024 != 0)
+        return true;
+    ++scan_.looks;
+    const auto next_start = [this, &at](Position from) {
+        const std::size_t offset = plan_.line_lead->find_in(text_before(at), from.offset);
+        return offset == std::string_view::npos ? at : Position{at.line, static_cast<int>(offset)};
+    };
+    const long long read = plan_.in_line->characters_read();
+    const bool holds = plan_.in_line->first_end({at.line, 0}, next_start, at).has_value();
+    const bool costly =
+        holds || 2 * (plan_.in_line->characters_read() - read + CHECK_COST) > at.offset;
+    scan_.costly_checks = costly ? scan_.costly_checks + 1 : 0;
+    return holds;
 }
 
 // Whether one of the lines that the need may lie on, counted from the start line, holds it. A
@@ -214,7 +270,7 @@ bool Matcher::need_lies_near(std::size_t need, const TEXTLINE* line)
 // to that boundary.
 Position Matcher::skip_hopeless_starts(Position at)
 {
-    if (!plan_.lead && plan_.needs.empty())
+    if (!asks_about_lines())
         return at;
     if (plan_.direction == REVERSE) {
         for (; !may_match_in(at); at = end_of(at.line->prev_line)) {

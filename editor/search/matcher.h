@@ -72,6 +72,10 @@ private:
         std::optional<Automaton> first_ends; // read on from where a scan begins
         std::optional<Automaton> starts;     // read back from where the first match ends
         std::optional<Automaton> rests;      // read on from within a match
+        // Backward, for a pattern that stays within a line: its lead and its elements in text
+        // order, which tell whether a line holds a match.
+        std::optional<Lead> line_lead;
+        std::optional<Automaton> in_line;
     };
 
     // What one scan learns as it goes, put back at its start.
@@ -83,6 +87,8 @@ private:
         // it.
         std::vector<std::pair<const TEXTLINE*, bool>> looked_at;
         const TEXTLINE* hopeful_line = nullptr; // one that may hold a match
+        int costly_checks = 0;   // of lines backward, in a row, that saved little of the reading
+        int unchecked_lines = 0; // since then
         // Kept while the scan tries the places of one start line: for each closure and each line
         // it may stand on, one bit for each place of that line, in one table from the heap.
         const TEXTLINE* start_line = nullptr;
@@ -98,10 +104,13 @@ private:
     };
 
     bool automata_serve() const;
+    std::pair<long long, long long> automata_counts() const;
+    bool asks_about_lines() const;
     std::optional<Match> match_from(Position start);
     bool rest_may_match(std::size_t index, Position at);
     bool may_match_in(Position at);
     bool need_lies_near(std::size_t need, const TEXTLINE* line);
+    bool line_holds_match(Position at);
     Position skip_hopeless_starts(Position at);
     std::optional<Position> match_compiled_at(std::size_t index, Position at);
     std::optional<Position> match_closure(std::size_t index, Position from);

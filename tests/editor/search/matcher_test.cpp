@@ -442,6 +442,11 @@ TEST(Matcher, KeepsEachShortcutOfThePlan)
     std::string ab;
     for (int count = 0; count < 20 * 70; ++count)
         ab += (count + 1) % 70 == 0 ? " 9\n" : std::string(1, "ab"[random() % 2]);
+    std::string turned;
+    for (int count = 0; count < 20 * 70; ++count)
+        turned += count % 70 == 0    ? "9 "
+                  : count % 70 == 69 ? "\n"
+                                     : std::string(1, "ab"[random() % 2]);
     // A line that may hold a match now and then among many that cannot.
     std::string now_and_then = lines(20, "the editor never needs 9");
     for (int count = 0; count < 20; ++count)
@@ -459,12 +464,15 @@ TEST(Matcher, KeepsEachShortcutOfThePlan)
         {"pairs", "a*b*c*d*e*f*g*h*i*j*k*l*m*9$", '|' + lines(50, "9 abcdefghijklm xyz 9 q"),
          FORWARD, 1200, 700, 50},
         // Where every line holds what a match needs, it asks now and then only.
-        {"backing off", "e[a-z]*9", '|' + words, FORWARD, 5000, 2600, 40},
-        {"backing off backward", "e[a-z]*9", words + '|', REVERSE, 5000, 2700, 40},
+        {"backing off", "e[a-z]*9", '|' + words, FORWARD, 5000, 2600, 50},
+        {"backing off backward", "[a-z]*e[a-z]*9", words + '|', REVERSE, 5000, 2700, 40},
+        // Backward, a line in which no match lies is passed over, found so by its lead.
+        {"lines passed over backward", "9c*[ab]" + std::string(20, '.') + "a[ab]*", turned + '|',
+         REVERSE, 60, 60, 20},
         // Where the lines that may hold a match are few again, it asks at each line again.
         {"asking again", "e[a-z]*9", '|' + now_and_then, FORWARD, 2000, 1000, 900},
         // A need that is the lead alone is not asked apart.
-        {"the lead alone", "ab[^9]*$", '|' + lines(200, "xx ab 9 yy"), FORWARD, 2200, 1200, 25},
+        {"the lead alone", "ab[^9]*$", '|' + lines(200, "xx ab 9 yy"), FORWARD, 2200, 1200, 30},
         // A pattern that the lead covers whole needs no automaton.
         {"a word", "ne3dle", '|' + words, FORWARD, 0, 0, 200},
         // A lead or a need whose probes hold nearly everywhere is not asked, not even for a
