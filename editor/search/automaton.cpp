@@ -107,9 +107,9 @@ Automaton::first_end(Position from, const std::function<Position(Position)>& ski
         const int line_end = at.line == limit.line ? limit.offset
                              : forward             ? at.line->line_used
                                                    : 0;
-        pausing_ = forward && skip && (short_passes < 4 || lines % 64 == 0);
+        bool pausing = forward && skip && (short_passes < 4 || lines % 64 == 0);
         while (at.offset != line_end && !asked) {
-            if (pausing_)
+            if (pausing)
                 read_on<true>(at, line_end, standing);
             else
                 read_on(at, line_end, standing);
@@ -117,13 +117,13 @@ Automaton::first_end(Position from, const std::function<Position(Position)>& ski
                 at.offset = line_end; // no match starts before the next line
             else if (ends_match(standing) && !end_anchor_)
                 return at;
-            else if (pausing_ && standing.places == fresh_places_) {
+            else if (pausing && standing.places == fresh_places_) {
                 // A match may start anew from here, as from where a reading starts.
                 const Position hopeful = skip(at);
                 asked = hopeful.line != at.line;
                 const bool pays = (asked ? line_end : hopeful.offset) - at.offset >= SHORTEST_PASS;
                 short_passes = pays ? 0 : short_passes + 1;
-                pausing_ = pays;
+                pausing = pays;
                 in_vain = asked && pays ? -1 : in_vain;
                 at = hopeful;
                 if (asked)
@@ -175,7 +175,6 @@ std::optional<Position> Automaton::farthest_end(Position from, Position limit, s
 void Automaton::begin_reading()
 {
     simulating_ = false;
-    pausing_ = false;
 }
 
 // Reads along the line towards `stop`, and stops there or after a character whose state ends a

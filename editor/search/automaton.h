@@ -135,8 +135,6 @@ private:
     long long read_since_flush_ = 0;
     long long flushes_ = 0;
     bool simulating_ = false; // for the rest of this reading
-    // Whether `feed` stops where no match is under way, at the row in which a reading starts.
-    bool pausing_ = false;
     long long characters_read_ = 0;
     long long steps_ = 0;
 };
