@@ -6,7 +6,6 @@
 #include <chrono>
 #include <csignal>
 #include <sstream>
-#include <thread>
 
 namespace test {
 namespace {
@@ -53,18 +52,6 @@ protected:
     Sandbox sandbox;
 };
 
-// Whether the process ends in that time. One that must go on is watched as long.
-testing::AssertionResult ends_within(const std::string& pid, std::chrono::milliseconds patience)
-{
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (runs(pid)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return testing::AssertionFailure() << pid << " still runs";
-        std::this_thread::sleep_for(10ms);
-    }
-    return testing::AssertionSuccess() << pid << " has ended";
-}
-
 // A program that the editor ends hears of it first, and may take its time over it, up to a second.
 TEST_F(AJob, HearsAHangUpAndHasASecondToActOnIt)
 {
@@ -105,7 +92,7 @@ TEST_F(AJob, EndsWholeThoughAMemberIsStoppedOrIgnoresTheHangUp)
     kill(pty.process(), SIGTERM);
     EXPECT_EQ(pty.exit_status(), -SIGTERM);
     EXPECT_EQ(sandbox.read("heard"), "heard\n");
-    EXPECT_TRUE(ends_within(pid_in("deaf"), 3s));
+    EXPECT_TRUE(end_within(pid_in("deaf"), 3s));
 }
 
 // The editor lends the terminal to what it runs, and gives it back before it dies.
@@ -139,7 +126,7 @@ TEST_F(AJob, ThatHasEndedLeavesItsBackgroundJobToItself)
 
     kill(pty.process(), SIGTERM);
     EXPECT_EQ(pty.exit_status(), -SIGTERM);
-    EXPECT_FALSE(ends_within(pid_in("pids"), 1500ms));
+    EXPECT_FALSE(end_within(pid_in("pids"), 1500ms));
 }
 
 class TheEditor : public AJob {};

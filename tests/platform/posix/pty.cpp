@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace test {
 namespace {
@@ -122,6 +124,8 @@ std::string Pty::modes() const
         std::tuple(now.c_iflag, now.c_oflag, now.c_cflag, now.c_lflag, std::to_array(now.c_cc)));
 }
 
+namespace {
+
 bool runs(const std::string& pid)
 {
     std::ifstream status("/proc/" + pid + "/stat");
@@ -129,6 +133,22 @@ bool runs(const std::string& pid)
     std::getline(status, line);
     const std::size_t state = line.rfind(") ");
     return state != std::string::npos && line.at(state + 2) != 'Z';
+}
+
+} // namespace
+
+testing::AssertionResult end_within(const std::string& pids, std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::istringstream numbers(pids);
+    for (std::string pid; numbers >> pid;) {
+        while (runs(pid)) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return testing::AssertionFailure() << pid << " still runs";
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    return testing::AssertionSuccess() << pids << " ended";
 }
 
 } // namespace test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 
 namespace test {
@@ -50,7 +51,8 @@ private:
     std::string passage_;
 };
 
-// Whether the process runs, and is not merely left for its parent to reap.
-bool runs(const std::string& pid);
+// Whether each of the processes, their numbers apart by white space, ends in that time: not merely
+// left for its parent to reap. One that must go on is watched as long.
+testing::AssertionResult end_within(const std::string& pids, std::chrono::milliseconds patience);
 
 } // namespace test

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -332,13 +331,7 @@ TEST_F(OnAPty, WhatTheEditorStartedEndsWithIt)
         kill(pty.process(), signal);
         EXPECT_EQ(pty.exit_status(), -signal);
         EXPECT_TRUE(pty.has_original_modes());
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
-        std::istringstream pids(sandbox.read("pids"));
-        for (std::string pid; pids >> pid;) {
-            while (runs(pid) && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(10ms);
-            EXPECT_FALSE(runs(pid)) << pid;
-        }
+        EXPECT_TRUE(end_within(sandbox.read("pids"), 3s));
     }
 }
 

@@ -1,4 +1,5 @@
 // The real editor as its user sees it.
+#include "tests/platform/posix/pty.h"
 #include "tests/support/tmux.h"
 
 #include <gmock/gmock.h>
@@ -6,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <sstream>
-#include <thread>
 #include <tuple>
 
 namespace test {
@@ -290,12 +290,6 @@ TEST_F(InTmux, AKilledEditorTakesItsShellAlong)
     EXPECT_TRUE(tmux.shows("outer " + tmux.command("display -p '#{pane_pid}'")));
 }
 
-// Whether any of the processes runs, and is not merely left for its parent to reap.
-bool any_runs(const Sandbox& sandbox, const std::string& pids)
-{
-    return sandbox.run("ps -o stat= -p " + pids + " | grep -qv '^Z'").status == 0;
-}
-
 // An interactive shell moves to a process group of its own and gives the terminal to its foreground
 // job, but both end with the editor, however they take a hang-up, and the outer shell keeps the
 // keyboard.
@@ -323,14 +317,8 @@ TEST_F(InTmux, AKilledEditorTakesItsShellsForegroundJobAlong)
                 return std::ranges::count(pids, '\n') == 2;
             }));
 
-            const auto killed = std::chrono::steady_clock::now();
             sandbox.run("kill -" + std::string(signal) + " $(cat pid)");
-            std::string pids = sandbox.read("pids");
-            pids.pop_back();
-            std::ranges::replace(pids, '\n', ',');
-            while (any_runs(sandbox, pids) && std::chrono::steady_clock::now() < killed + 3s)
-                std::this_thread::sleep_for(10ms);
-            EXPECT_FALSE(any_runs(sandbox, pids)) << pids;
+            EXPECT_TRUE(end_within(sandbox.read("pids"), 3s));
             tmux.enter("clear; echo outer $$");
             EXPECT_TRUE(tmux.shows("outer " + tmux.command("display -p '#{pane_pid}'")));
         }
@@ -350,12 +338,8 @@ TEST_F(InTmux, AKilledEditorHangsUpItsShellsBackgroundJobs)
         tmux.enter("sleep 60 & echo $! >job");
         ASSERT_TRUE(tmux.eventually([&] { return sandbox.read("job").ends_with('\n'); }));
 
-        const auto killed = std::chrono::steady_clock::now();
         sandbox.run("kill $(cat pid)");
-        const std::string job = sandbox.read("job").substr(0, sandbox.read("job").size() - 1);
-        while (any_runs(sandbox, job) && std::chrono::steady_clock::now() < killed + 3s)
-            std::this_thread::sleep_for(10ms);
-        EXPECT_FALSE(any_runs(sandbox, job));
+        EXPECT_TRUE(end_within(sandbox.read("job"), 3s));
         std::filesystem::remove(sandbox.path() / "job");
     }
 }
